@@ -1,0 +1,54 @@
+#include "engine/engine.h"
+
+#include "engine/base/random.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/world.h"
+
+namespace dustup {
+
+/// From the bottom up: each may use those before it.
+struct Engine::Parts {
+    Time time;
+    Resources resources;
+    Scheduler scheduler;
+    World world;
+};
+
+Engine::Engine(const EngineSettings& settings) : parts(std::make_unique<Parts>()) {
+    SeedRandom(settings.seed);
+}
+
+Engine::~Engine() {
+    parts->world.Clear();
+    parts->scheduler.Sweep();
+}
+
+void Engine::Frame(float realSeconds) {
+    Parts& the = *parts;
+    the.time.BeginFrame();
+
+    // Platform events, service callbacks, and whatever is new in the scene.
+    the.world.AdvanceLoad();
+    the.world.RunStarts();
+    the.time.Advance(realSeconds);
+
+    // Physics.
+    while (the.time.TakeFixedStep()) {
+        the.world.FixedUpdate();
+    }
+
+    // Input, then the rules.
+    the.world.RunStarts();
+    the.world.Update();
+    the.scheduler.RunRoutinesAndCalls();
+    the.scheduler.RunTweens();
+    the.world.RunStarts();
+
+    // What is only seen and heard: animation, cameras, particles, sound, UI layout.
+
+    // The frame's end.
+    the.world.DestroyDoomed();
+    the.scheduler.Sweep();
+}
+
+}  // namespace dustup
