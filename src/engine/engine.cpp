@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/base/random.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 
@@ -8,13 +9,16 @@ namespace dustup {
 
 /// From the bottom up: each may use those before it.
 struct Engine::Parts {
+    explicit Parts(const EngineSettings& settings) : platform(settings.platform) {}
+
+    Platform platform;
     Time time;
     Resources resources;
     Scheduler scheduler;
     World world;
 };
 
-Engine::Engine(const EngineSettings& settings) : parts(std::make_unique<Parts>()) {
+Engine::Engine(const EngineSettings& settings) : parts(std::make_unique<Parts>(settings)) {
     SeedRandom(settings.seed);
 }
 
@@ -28,9 +32,11 @@ void Engine::Frame(float realSeconds) {
     the.time.BeginFrame();
 
     // Platform events, service callbacks, and whatever is new in the scene.
+    const float playedSeconds = the.platform.BeginFrame(realSeconds);
+    if (the.platform.application.IsPaused()) return;
     the.world.AdvanceLoad();
     the.world.RunStarts();
-    the.time.Advance(realSeconds);
+    the.time.Advance(playedSeconds);
 
     // Physics.
     while (the.time.TakeFixedStep()) {
@@ -38,6 +44,7 @@ void Engine::Frame(float realSeconds) {
     }
 
     // Input, then the rules.
+    the.platform.input.Dispatch();
     the.world.RunStarts();
     the.world.Update();
     the.scheduler.RunRoutinesAndCalls();
@@ -49,6 +56,7 @@ void Engine::Frame(float realSeconds) {
     // The frame's end.
     the.world.DestroyDoomed();
     the.scheduler.Sweep();
+    the.platform.EndFrame();
 }
 
 }  // namespace dustup

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/platform/platform_options.h"
+
 namespace dustup {
 
 struct EngineSettings {
     uint64_t seed = 1;
+    PlatformOptions platform;
 };
 
 /// Owns the engine's parts and runs them a frame at a time. One exists at a time.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/platform/wall_clock.h"
+
+namespace dustup {
+
+class Device;
+
+/// The defaults shut the outside world out, so that a run can be repeated.
+struct PlatformOptions {
+    /// Monday 5 January 2026, at noon.
+    static constexpr WallTime kDefaultStartTime{std::chrono::seconds(1'767'614'400)};
+
+    Device* device = nullptr;        ///< Must outlive the engine.
+    std::filesystem::path savePath;  ///< Empty: the save lives in memory.
+    /// Where the simulated wall clock starts. None: the real clock.
+    std::optional<WallTime> startTime = kDefaultStartTime;
+};
+
+}  // namespace dustup
