@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/base/random.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
@@ -16,6 +17,7 @@ struct Engine::Parts {
     Resources resources;
     Scheduler scheduler;
     World world;
+    AnimationSystem animation;
 };
 
 Engine::Engine(const EngineSettings& settings) : parts(std::make_unique<Parts>(settings)) {
@@ -52,6 +54,7 @@ void Engine::Frame(float realSeconds) {
     the.world.RunStarts();
 
     // What is only seen and heard: animation, cameras, particles, sound, UI layout.
+    the.animation.Update();
 
     // The frame's end.
     the.world.DestroyDoomed();
