@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/base/random.h"
+#include "engine/graphics/renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,7 @@ struct Engine::Parts {
     Scheduler scheduler;
     World world;
     AnimationSystem animation;
+    Renderer renderer;
 };
 
 Engine::Engine(const EngineSettings& settings) : parts(std::make_unique<Parts>(settings)) {

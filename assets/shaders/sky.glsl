@@ -1,0 +1,17 @@
+// The camera looks down and the true horizon is off screen, so the sky is a gradient up the screen itself.
+
+uniform vec2 uScreen;
+uniform vec4 uSky[4];  // zenith, low sky, horizon, depths
+uniform float uHorizon;
+
+// 0 at the horizon and 1 at the top of the screen.
+float SkyHeight() { return (gl_FragCoord.y / uScreen.y - uHorizon) / (1. - uHorizon); }
+
+// The colour that distant things fade into.
+vec3 Haze() { return mix(uSky[3].rgb, uSky[2].rgb, smoothstep(-1.1, 0., SkyHeight())); }
+
+vec3 Sky() {
+    float height = SkyHeight();
+    vec3 low = mix(Haze(), uSky[1].rgb, smoothstep(0., .4, height));
+    return mix(low, uSky[0].rgb, smoothstep(.25, 1.1, height));
+}

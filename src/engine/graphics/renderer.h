@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/subsystem.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/draw_hook.h"
+#include "engine/graphics/gpu.h"
+#include "engine/graphics/stage.h"
+
+namespace dustup {
+
+enum class RenderQuality {
+    Fast,  ///< No multisampling, and a half-size shadow map with hard edges.
+    Full,
+};
+
+/// Draws what the main camera sees, then the hooks' overlays, into a frame of the screen's size.
+/// Drawing changes nothing in the game, and nothing else here needs a graphics context.
+class Renderer : public Subsystem<Renderer> {
+public:
+    /// Unset, it is Fast on a software renderer and Full elsewhere.
+    std::optional<RenderQuality> quality;
+
+    Renderer();
+    ~Renderer();
+
+    /// The enabled components, which keep it up to date themselves.
+    Stage& LiveStage() { return live; }
+
+    /// Hooks draw in the order in which they were added.
+    void AddHook(DrawHook& hook) { hooks.push_back(&hook); }
+    void RemoveHook(DrawHook& hook) { std::erase(hooks, &hook); }
+
+    /// Draws a frame. An OpenGL ES 3.0 context must be current from the first call until the renderer's end.
+    void Draw();
+    /// Copies the last frame into the window's back buffer.
+    void Present() const;
+    Bitmap ReadFrame() const;
+    /// Counts all passes.
+    gpu::Counts LastFrame() const { return lastFrame; }
+
+    /// For a `ModelHost`, during `DrawOverlay`: draws the models in and below `object` in studio light,
+    /// within the scissor and in front of all that is there. Leaves another shader and state behind.
+    void DrawModels(GameObject& object, const View& view);
+
+private:
+    struct Passes;
+
+    void DrawWorld(const Camera& camera, glm::ivec2 size, RenderQuality level);
+
+    Stage live;
+    Stage hosted;
+    std::vector<DrawHook*> hooks;
+    std::unique_ptr<Passes> passes;  ///< Made by the first draw.
+    gpu::Counts lastFrame;
+};
+
+}  // namespace dustup
