@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/random.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/platform.h"
@@ -18,6 +19,7 @@ struct Engine::Parts {
     Resources resources;
     Scheduler scheduler;
     World world;
+    AudioSystem audio;
     AnimationSystem animation;
     Renderer renderer;
 };
@@ -57,6 +59,7 @@ void Engine::Frame(float realSeconds) {
 
     // What is only seen and heard: animation, cameras, particles, sound, UI layout.
     the.animation.Update();
+    the.audio.Update(playedSeconds);
 
     // The frame's end.
     the.world.DestroyDoomed();
