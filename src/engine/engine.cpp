@@ -3,6 +3,8 @@
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/random.h"
+#include "engine/graphics/camera_director.h"
+#include "engine/graphics/particles/particle_world.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
@@ -12,7 +14,7 @@ namespace dustup {
 
 /// From the bottom up: each may use those before it.
 struct Engine::Parts {
-    explicit Parts(const EngineSettings& settings) : platform(settings.platform) {}
+    explicit Parts(const EngineSettings& settings) : platform(settings.platform), particles(settings.seed) {}
 
     Platform platform;
     Time time;
@@ -22,6 +24,8 @@ struct Engine::Parts {
     AudioSystem audio;
     AnimationSystem animation;
     Renderer renderer;
+    CameraDirector cameras;
+    ParticleWorld particles;
 };
 
 Engine::Engine(const EngineSettings& settings) : parts(std::make_unique<Parts>(settings)) {
@@ -59,6 +63,8 @@ void Engine::Frame(float realSeconds) {
 
     // What is only seen and heard: animation, cameras, particles, sound, UI layout.
     the.animation.Update();
+    the.cameras.Update();
+    the.particles.Update();
     the.audio.Update(playedSeconds);
 
     // The frame's end.
