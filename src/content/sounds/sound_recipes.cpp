@@ -8,9 +8,7 @@ namespace dustup {
 namespace {
 
 /// Hertz, from semitones above middle C.
-float Note(int semitones) {
-    return 261.63f * std::exp2(float(semitones) / 12);
-}
+float Note(int semitones) { return 261.63f * std::exp2(float(semitones) / 12); }
 
 SoundRecipe Punch(int seed, float body, float crack) {
     Foley foley(seed);
@@ -179,17 +177,11 @@ std::vector<SoundRecipe> ThrowSounds() {
             Throw(32, {300, 1700}, {1500, 480})};
 }
 
-std::vector<SoundRecipe> JuicyDeathSounds() {
-    return {Splat(40, 200), Splat(41, 245), Splat(42, 170)};
-}
+std::vector<SoundRecipe> JuicyDeathSounds() { return {Splat(40, 200), Splat(41, 245), Splat(42, 170)}; }
 
-std::vector<SoundRecipe> FallingGroundSounds() {
-    return {Flop(50, 210), Flop(51, 240), Flop(52, 190)};
-}
+std::vector<SoundRecipe> FallingGroundSounds() { return {Flop(50, 210), Flop(51, 240), Flop(52, 190)}; }
 
-std::vector<SoundRecipe> SpringTrapSounds() {
-    return {Trap(60, 250), Trap(61, 300), Trap(62, 220)};
-}
+std::vector<SoundRecipe> SpringTrapSounds() { return {Trap(60, 250), Trap(61, 300), Trap(62, 220)}; }
 
 std::vector<SoundRecipe> SpringBoostSounds() {
     return {Boost(70, 150, 15), Boost(71, 185, 18), Boost(72, 125, 13)};

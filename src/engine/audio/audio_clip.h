@@ -22,6 +22,8 @@ private:
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-inline AudioClipPtr MakeClip(SoundRecipe recipe) { return std::make_shared<const AudioClip>(std::move(recipe)); }
+inline AudioClipPtr MakeClip(SoundRecipe recipe) {
+    return std::make_shared<const AudioClip>(std::move(recipe));
+}
 
 }  // namespace dustup

@@ -19,7 +19,8 @@ public:
     bool playOnAwake = false;
     AudioMixerGroupPtr outputGroup;
 
-    /// At 0 it sounds the same everywhere. At 1 it fades linearly from `minDistance` to silence at `maxDistance`.
+    /// At 0 it sounds the same everywhere. At 1 it fades linearly from `minDistance` to silence at
+    /// `maxDistance`.
     float spatialBlend = 0;
     float minDistance = 1;
     float maxDistance = 100;

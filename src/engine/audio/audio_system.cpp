@@ -95,7 +95,8 @@ bool AudioSystem::IsPlaying(const AudioSource& source) const {
 
 int AudioSystem::ChooseVoice(const AudioSource& source, Playback playback) const {
     const auto worth = [&](const Voice& voice) {
-        const bool replaced = playback == Playback::Main && voice.playback == playback && voice.source == &source;
+        const bool replaced =
+            playback == Playback::Main && voice.playback == playback && voice.source == &source;
         return replaced ? -1 : voice.looping ? kInfinity : voice.remaining;
     };
     const auto least = std::min_element(voices.begin(), voices.end(),

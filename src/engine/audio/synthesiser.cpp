@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <span>
 
 #include "engine/base/random.h"
 
 namespace dustup {
 namespace {
-
 
 constexpr float kTurn = 2 * kPi;
 constexpr float kSampleTime = 1.0f / kSampleRate;
@@ -20,9 +18,7 @@ constexpr float kRumbleCutoff = 35;
 /// Pitch, cutoff and loudness are worked out once for this many samples.
 constexpr size_t kControlBlock = 16;
 
-size_t SampleCount(float seconds) {
-    return static_cast<size_t>(seconds * kSampleRate);
-}
+size_t SampleCount(float seconds) { return static_cast<size_t>(seconds * kSampleRate); }
 
 float FrequencyAt(const Glide& glide, float time) {
     constexpr float kSettling = 3;
@@ -165,17 +161,11 @@ void FadeOut(std::vector<float>& mix) {
 
 }  // namespace
 
-SoundFilter LowPass(Glide cutoff, float resonance) {
-    return {SoundFilter::Pass::Low, cutoff, resonance};
-}
+SoundFilter LowPass(Glide cutoff, float resonance) { return {SoundFilter::Pass::Low, cutoff, resonance}; }
 
-SoundFilter BandPass(Glide centre, float resonance) {
-    return {SoundFilter::Pass::Band, centre, resonance};
-}
+SoundFilter BandPass(Glide centre, float resonance) { return {SoundFilter::Pass::Band, centre, resonance}; }
 
-SoundFilter HighPass(Glide cutoff, float resonance) {
-    return {SoundFilter::Pass::High, cutoff, resonance};
-}
+SoundFilter HighPass(Glide cutoff, float resonance) { return {SoundFilter::Pass::High, cutoff, resonance}; }
 
 float SoundRecipe::Length() const {
     float length = 0;

@@ -53,7 +53,8 @@ struct SoundLayer {
     SoundFilter filter;
     Wobble vibrato;
     Wobble tremolo;
-    float drive = 0;  ///< 0 is clean. About 3 gives a low thump the overtones that a phone's speaker can play.
+    float drive =
+        0;  ///< 0 is clean. About 3 gives a low thump the overtones that a phone's speaker can play.
 };
 
 /// A whole sound as data: cheap to build and to keep, and the same samples on every run.

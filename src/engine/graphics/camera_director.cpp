@@ -12,7 +12,7 @@ constexpr float kShakePerStrength = 0.007f;
 constexpr float kShakeDecay = 9;
 constexpr float kFullShakeDistance = 35;
 constexpr float kNoShakeDistance = 90;
-constexpr double kSwayRate = 47;    ///< Radians a second.
+constexpr double kSwayRate = 47;  ///< Radians a second.
 constexpr double kBounceRate = 71;
 
 CameraShot Blend(const CameraShot& from, const CameraShot& to, float t) {

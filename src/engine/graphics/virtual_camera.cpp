@@ -21,7 +21,8 @@ CameraShot VirtualCamera::Frame(bool justWentLive) {
     CameraShot shot{Position(), Rotation(), lens};
     if (follow && body) {
         const Vec3 goal = DrawnPosition(*follow) + body->offset;
-        shot.position = Chase(station, WithY(goal, std::max(goal.y, body->lowest)), justWentLive ? 0 : body->lag);
+        shot.position =
+            Chase(station, WithY(goal, std::max(goal.y, body->lowest)), justWentLive ? 0 : body->lag);
     }
     station = shot.position;
 
@@ -33,6 +34,8 @@ CameraShot VirtualCamera::Frame(bool justWentLive) {
     return shot;
 }
 
-void ImpulseSource::GenerateImpulse(float strength) { CameraDirector::Get().AddImpulse(strength, Position()); }
+void ImpulseSource::GenerateImpulse(float strength) {
+    CameraDirector::Get().AddImpulse(strength, Position());
+}
 
 }  // namespace dustup

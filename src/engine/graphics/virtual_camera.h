@@ -29,8 +29,8 @@ public:
 
     /// Keeps station on the `follow` target.
     struct Body {
-        Vec3 offset = kZero;  ///< In world axes.
-        float lag = 0;        ///< Real seconds in which it makes up two thirds of the way.
+        Vec3 offset = kZero;        ///< In world axes.
+        float lag = 0;              ///< Real seconds in which it makes up two thirds of the way.
         float lowest = -kInfinity;  ///< It sinks no further after a target that falls.
     };
 

@@ -38,8 +38,9 @@ TEST_F(Particles, PlayAndStopReachTheChildrenButEmitDoesNot) {
 }
 
 TEST_F(Particles, SustainedOnesRideAlongUntilStoppedAndAreNeverDoubled) {
-    ParticleEffect& halo = AddEffect({.emission = {.burst = 4, .loop = true, .radius = {1}},
-                                      .motion = {.life = {0.3f}, .orbit = 90, .attached = true, .sustained = true}});
+    ParticleEffect& halo =
+        AddEffect({.emission = {.burst = 4, .loop = true, .radius = {1}},
+                   .motion = {.life = {0.3f}, .orbit = 90, .attached = true, .sustained = true}});
     halo.Play();
     Advance(1s);
     halo.Play();

@@ -51,7 +51,9 @@ TEST_F(VirtualCameras, AFallingTargetStaysInTheMiddleOfTheScreen) {
     Advance(2s);
 
     EXPECT_TRUE(Near(camera.Position(), {20, 5, -5}));
-    EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint(target.Position())), Vec2(Screen::Get().Size()) / 2.f), 1);
+    EXPECT_LT(
+        glm::distance(Vec2(camera.WorldToScreenPoint(target.Position())), Vec2(Screen::Get().Size()) / 2.f),
+        1);
 }
 
 TEST_F(VirtualCameras, AnImpulseShakesTheViewAndLeavesNothingBehind) {

@@ -90,6 +90,8 @@ void AudioDevice::SetPaused(bool paused) {
     }
 }
 
-void AudioDevice::Render(std::span<Vec2> frames) { alcRenderSamplesSOFT(device, frames.data(), Count(frames)); }
+void AudioDevice::Render(std::span<Vec2> frames) {
+    alcRenderSamplesSOFT(device, frames.data(), Count(frames));
+}
 
 }  // namespace dustup

@@ -72,12 +72,12 @@ void ParticleBatch::Add(const ParticleEffect& effect, const View& view) {
         Card card{.distance = Dot(pose.center - view.eye, view.forward) - lift};
         for (size_t i = 0; i < card.corners.size(); ++i) {
             const Vec3 point = pose.center + pose.right * kCorners[i].x + pose.up * kCorners[i].y;
-            card.corners[i] = {
-                .position = Lifted(point, lift, view),
-                .corner = kCorners[i],
-                .color = Faded(color, look, particle.age),
-                .core = Faded(look.core.value_or(color), look, particle.age),
-                .form = {static_cast<uint8_t>(look.shape), InkMode::NoInk, PackFraction(particle.age), particle.seed}};
+            card.corners[i] = {.position = Lifted(point, lift, view),
+                               .corner = kCorners[i],
+                               .color = Faded(color, look, particle.age),
+                               .core = Faded(look.core.value_or(color), look, particle.age),
+                               .form = {static_cast<uint8_t>(look.shape), InkMode::NoInk,
+                                        PackFraction(particle.age), particle.seed}};
         }
 
         if (look.outlined && look.shape == ParticleShape::Puff) {
@@ -98,7 +98,8 @@ void ParticleBatch::AddCard(Card card, InkMode ink, float pushBack) {
 
 void ParticleBatch::Flush(const View& view, Depth depth) {
     if (cards.empty()) return;
-    std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.distance > b.distance; });
+    std::sort(cards.begin(), cards.end(),
+              [](const Card& a, const Card& b) { return a.distance > b.distance; });
     corners.clear();
     indices.clear();
     for (const Card& card : cards) {

@@ -118,7 +118,8 @@ void ParticleEffect::EmitAt(Vec3 center, int count) {
     float bearing = Draw({0, 360});
     for (int i = 0; i < count; ++i) {
         bearing = recipe.emission.evenly ? bearing + 360 / float(count) : Draw({0, 360});
-        const Vec3 start = onSurface ? emitFrom->WorldPosition(Dice().Index(emitFrom->mesh->vertices)) : center;
+        const Vec3 start =
+            onSurface ? emitFrom->WorldPosition(Dice().Index(emitFrom->mesh->vertices)) : center;
         particles.push_back(MakeParticle(start - ParticleOrigin(), bearing));
     }
 }

@@ -15,8 +15,8 @@ struct Spread {
     float high = low;
 };
 
-/// Where and when particles are born. Lengths here and below are in the effect's own units: they grow with its
-/// object's scale.
+/// Where and when particles are born. Lengths here and below are in the effect's own units: they grow with
+/// its object's scale.
 struct ParticleEmission {
     int burst = 0;       ///< Born at once when the effect starts.
     float rate = 0;      ///< Born each second after that.
@@ -36,10 +36,10 @@ struct ParticleEmission {
 struct ParticleMotion {
     Spread life{1};
     Spread speed;
-    float gravity = 0;      ///< Downwards; negative rises.
-    float drag = 0;         ///< Share of the speed lost each second; at 10 a particle covers a tenth of its speed.
-    float orbit = 0;        ///< Degrees a second about the upright through the effect, for attached particles.
-    bool attached = false;  ///< Particles travel with the effect's object, without turning with it.
+    float gravity = 0;  ///< Downwards; negative rises.
+    float drag = 0;   ///< Share of the speed lost each second; at 10 a particle covers a tenth of its speed.
+    float orbit = 0;  ///< Degrees a second about the upright through the effect, for attached particles.
+    bool attached = false;   ///< Particles travel with the effect's object, without turning with it.
     bool sustained = false;  ///< Particles stay at their full size for as long as the effect loops.
 };
 
@@ -62,7 +62,8 @@ enum class ParticleShape : std::uint8_t {
 
 enum class ParticleFacing { Camera, Motion, Ground };
 
-/// Size over a particle's life, as shares of its full size, which it reaches at the share `peakAt` of its life.
+/// Size over a particle's life, as shares of its full size, which it reaches at the share `peakAt` of its
+/// life.
 struct ParticleGrowth {
     float start = 0.4f;
     float peakAt = 0.2f;

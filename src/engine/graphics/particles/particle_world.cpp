@@ -25,7 +25,8 @@ void ParticleWorld::Update() {
 
 void ParticleWorld::DrawInWorld(const View& view) {
     for (const ParticleEffect* effect : effects) {
-        if (effect && effect->IsPlaying() && !effect->Owner().GetInParents<ModelHost>()) batch.Add(*effect, view);
+        if (effect && effect->IsPlaying() && !effect->Owner().GetInParents<ModelHost>())
+            batch.Add(*effect, view);
     }
     batch.Flush(view, ParticleBatch::Depth::Tested);
 }
