@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace dustup {
 
@@ -26,6 +27,7 @@ struct Engine::Parts {
     Renderer renderer;
     CameraDirector cameras;
     ParticleWorld particles;
+    Ui ui;
 };
 
 Engine::Engine(const EngineSettings& settings) : parts(std::make_unique<Parts>(settings)) {
@@ -61,15 +63,16 @@ void Engine::Frame(float realSeconds) {
     the.scheduler.RunTweens();
     the.world.RunStarts();
 
-    // What is only seen and heard: animation, cameras, particles, sound, UI layout.
+    // What is only seen and heard: animation, cameras, particles, sound.
     the.animation.Update();
     the.cameras.Update();
     the.particles.Update();
     the.audio.Update(playedSeconds);
 
-    // The frame's end.
+    // The frame's end. Lists are laid out last, so that a destroyed row never shows as a gap.
     the.world.DestroyDoomed();
     the.scheduler.Sweep();
+    the.ui.Update();
     the.platform.EndFrame();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/texture.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 namespace dustup {
@@ -43,6 +45,19 @@ Bitmap& Texture::Edit() {
     Prepare();
     uploaded = false;
     return bitmap;
+}
+
+void Texture::Write(glm::ivec2 origin, Bitmap part) {
+    Prepare();
+    for (int y = 0; y < part.size.y; ++y) {
+        std::copy_n(part.At(0, y), part.size.x * part.channels, bitmap.At(origin.x, origin.y + y));
+    }
+    if (!uploaded || !handle.IsAlive()) return;
+
+    part.MultiplyByAlpha();
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.size.x, part.size.y,
+                    part.channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, part.bytes.data());
 }
 
 void Texture::Bind(int unit) const {
