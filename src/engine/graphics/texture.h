@@ -32,7 +32,8 @@ public:
     /// The picture, to be changed and uploaded again. Its size must stay.
     Bitmap& Edit();
 
-    /// Replaces a part of a texture without mipmaps, and uploads no more than that. `origin` is from the top left.
+    /// Replaces a part of a texture without mipmaps, and uploads no more than that. `origin` is from the top
+    /// left.
     void Write(glm::ivec2 origin, Bitmap part);
 
     /// Makes the picture now. Call it before setting up a draw if the picture may be a photo, since taking

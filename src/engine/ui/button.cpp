@@ -1,6 +1,5 @@
 #include "engine/ui/button.h"
 
-
 namespace dustup {
 
 void Button::Constrain(Inherited& state) const {
@@ -8,9 +7,7 @@ void Button::Constrain(Inherited& state) const {
     state.muted = !interactable && disabledHue;
 }
 
-Rect Button::TouchArea() const {
-    return Rect::Around(Area().Center(), glm::max(Area().Size(), kFingertip));
-}
+Rect Button::TouchArea() const { return Rect::Around(Area().Center(), glm::max(Area().Size(), kFingertip)); }
 
 void Button::Press(const Finger& /*finger*/) {
     pressed = true;

@@ -25,13 +25,9 @@ void Canvas::OnCreate() {
     Ui::LayOut(Owner());
 }
 
-void Canvas::OnEnable() {
-    Ui::Get().Add(*this);
-}
+void Canvas::OnEnable() { Ui::Get().Add(*this); }
 
-void Canvas::OnDisable() {
-    Ui::Get().Remove(*this);
-}
+void Canvas::OnDisable() { Ui::Get().Remove(*this); }
 
 void SafeArea::Layout() {
     const Screen& screen = Screen::Get();

@@ -6,9 +6,7 @@
 
 namespace dustup {
 
-float Joystick::RadiusInPixels() const {
-    return radius * Canvas::PixelsPerUnit();
-}
+float Joystick::RadiusInPixels() const { return radius * Canvas::PixelsPerUnit(); }
 
 void Joystick::Constrain(Inherited& state) const {
     if (!held) state.alpha *= restingAlpha;

@@ -16,7 +16,7 @@ public:
     int columns = kRow;  ///< Children to a line: `kRow`, `kColumn`, or more for a grid.
     Vec2 spacing{0};
     Insets padding;
-    Vec2 alignment{0.5f};    ///< Where they gather in spare room, from (0, 0) bottom left to (1, 1) top right.
+    Vec2 alignment{0.5f};  ///< Where they gather in spare room, from (0, 0) bottom left to (1, 1) top right.
     bool fitHeight = false;  ///< The rectangle is as tall as its content, as a scrolled list needs.
 
     void Layout() override;

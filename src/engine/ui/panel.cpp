@@ -21,12 +21,14 @@ void PaintGloss(Painter& painter, const Rect& face, float radius, const Hue& hue
     if (radius < kSmallestGlintRadius) return;
 
     const Vec2 corner = face.At({0, 1}) + Vec2(radius, -radius) * 1.12f;
-    painter.StrokeArc(corner, radius * 0.76f, 104, 168, radius * 0.15f, Lerp(hue.top, kWhite, 0.8f));
+    painter.StrokeArc(corner, radius * 0.76f, 104, 168, std::max(radius * 0.15f, 6.0f),
+                      Lerp(hue.top, kWhite, 0.8f));
 }
 
 void PaintBox(Painter& painter, const Rect& box, const PanelStyle& style) {
     if (style.shadow > 0) {
-        painter.FillBox(box.Moved({0, -style.shadow}), style.radius, style.outlineColor.WithAlpha(kShadowAlpha));
+        painter.FillBox(box.Moved({0, -style.shadow}), style.radius,
+                        style.outlineColor.WithAlpha(kShadowAlpha));
     }
 
     // The fills reach a pixel under the outline, so that no seam shows between them.

@@ -35,8 +35,12 @@ struct Rect {
 
     Rect Moved(Vec2 offset) const { return {min + offset, max + offset}; }
     Rect Inset(float inset) const { return {min + inset, max - inset}; }
-    Rect Inset(const Insets& by) const { return {min + Vec2(by.left, by.bottom), max - Vec2(by.right, by.top)}; }
-    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Inset(const Insets& by) const {
+        return {min + Vec2(by.left, by.bottom), max - Vec2(by.right, by.top)};
+    }
+    Rect Intersection(const Rect& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
 
     bool operator==(const Rect&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-
 namespace dustup {
 
 void RectTransform::SetPlace(const Place& place) {

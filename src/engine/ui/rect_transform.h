@@ -5,9 +5,9 @@
 
 namespace dustup {
 
-/// Gives an object on a canvas a rectangle, anchored in its parent's. The object's own local position, rotation
-/// and scale stay in charge, so anything may move it; this only carries it along when its anchors move.
-/// An object that changes parent keeps the place and size it had.
+/// Gives an object on a canvas a rectangle, anchored in its parent's. The object's own local position,
+/// rotation and scale stay in charge, so anything may move it; this only carries it along when its anchors
+/// move. An object that changes parent keeps the place and size it had.
 class RectTransform : public Component {
 public:
     bool ignoreLayout = false;  ///< A layout group on the parent leaves it where it is.

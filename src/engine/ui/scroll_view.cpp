@@ -22,15 +22,11 @@ constexpr float kSpeedSmoothing = 25;
 constexpr float kBarWidth = 10;
 constexpr Insets kBarMargin{.right = 4, .top = 28, .bottom = 28};
 
-float Remaining(float rate, float seconds) {
-    return std::exp(-rate * seconds);
-}
+float Remaining(float rate, float seconds) { return std::exp(-rate * seconds); }
 
 }  // namespace
 
-float ScrollView::Value() const {
-    return Range() > 0 ? Clamp01(1 - Offset() / Range()) : 1;
-}
+float ScrollView::Value() const { return Range() > 0 ? Clamp01(1 - Offset() / Range()) : 1; }
 
 void ScrollView::SetValue(float value) {
     Ui::LayOut(content->Owner());
@@ -91,9 +87,7 @@ void ScrollView::OnDisable() {
     speed = 0;
 }
 
-float ScrollView::Range() const {
-    return std::max(content->Size().y - Area().Height(), 0.0f);
-}
+float ScrollView::Range() const { return std::max(content->Size().y - Area().Height(), 0.0f); }
 
 void ScrollView::SetOffset(float offset) {
     content->SetAnchoredPosition({content->AnchoredPosition().x, offset});

@@ -4,8 +4,8 @@
 
 namespace dustup {
 
-/// A window on a taller list, which a finger drags and flings, also when it came down on a button in the list.
-/// It masks all below it. While it is not interactable, the content stays wherever it is put.
+/// A window on a taller list, which a finger drags and flings, also when it came down on a button in the
+/// list. It masks all below it. While it is not interactable, the content stays wherever it is put.
 class ScrollView : public Control {
 public:
     Ref<RectTransform> content;  ///< A direct child, placed with `Place::TopStrip`.

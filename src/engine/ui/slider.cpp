@@ -1,6 +1,5 @@
 #include "engine/ui/slider.h"
 
-
 namespace dustup {
 
 void Slider::Layout() {

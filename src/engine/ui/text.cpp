@@ -11,9 +11,7 @@ namespace {
 
 constexpr float kOutlineDrop = 0.55f;  ///< As a share of the outline's width.
 
-float Leaning(Align align) {
-    return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1;
-}
+float Leaning(Align align) { return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1; }
 
 }  // namespace
 
@@ -68,12 +66,8 @@ void Text::PaintLetters(Painter& painter, Vec2 offset, float fatten, Color top, 
     }
 }
 
-void WorldText::OnEnable() {
-    Ui::Get().Add(*this);
-}
+void WorldText::OnEnable() { Ui::Get().Add(*this); }
 
-void WorldText::OnDisable() {
-    Ui::Get().Remove(*this);
-}
+void WorldText::OnDisable() { Ui::Get().Remove(*this); }
 
 }  // namespace dustup

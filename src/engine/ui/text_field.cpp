@@ -14,13 +14,9 @@ constexpr double kBlinkPeriod = 1;
 
 }  // namespace
 
-void TextField::SetText(std::string_view value) {
-    text = CleanLine(value, maxCharacters);
-}
+void TextField::SetText(std::string_view value) { text = CleanLine(value, maxCharacters); }
 
-bool TextField::HasFocus() const {
-    return Ui::Get().focusedField == this;
-}
+bool TextField::HasFocus() const { return Ui::Get().focusedField == this; }
 
 void TextField::Focus() {
     Ui::Get().focusedField = this;
@@ -61,7 +57,8 @@ void TextField::Layout() {
 }
 
 void TextField::Draw(Painter& painter) {
-    if (!label || !HasFocus() || std::fmod(Time::Now(Timebase::Real), kBlinkPeriod) > kBlinkPeriod / 2) return;
+    if (!label || !HasFocus() || std::fmod(Time::Now(Timebase::Real), kBlinkPeriod) > kBlinkPeriod / 2)
+        return;
 
     const Vec2 start = Vec2(label->Owner().LocalPosition()) + label->Area().At({0, 0.5f});
     const Vec2 center = start + Vec2(text.empty() ? -kCaretWidth : label->Lines().Width() + kCaretWidth, 0);

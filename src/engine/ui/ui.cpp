@@ -17,9 +17,7 @@ constexpr float kOverhang = 60;      ///< How far outlines and shadows may reach
 constexpr float kModelDepth = 4000;  ///< Pixels in front of and behind a canvas in which its models show.
 constexpr float kFarthestDepth = 0.99999f;
 
-Rect WholeScreen() {
-    return {{0, 0}, Screen::Get().Size()};
-}
+Rect WholeScreen() { return {{0, 0}, Screen::Get().Size()}; }
 
 float FlatScale(const GameObject& object) {
     const Vec3 scale = glm::abs(object.WorldTransform().scale);
@@ -41,7 +39,8 @@ void Walk(GameObject& object, Inherited state, const Visit& visit) {
 }
 
 bool IsInSight(const Widget& widget, const Inherited& state, float overhang) {
-    return state.alpha > 0 && !state.clip.Intersection(widget.Frame().ScreenArea().Inset(-overhang)).IsEmpty();
+    return state.alpha > 0 &&
+           !state.clip.Intersection(widget.Frame().ScreenArea().Inset(-overhang)).IsEmpty();
 }
 
 template <class T>
@@ -86,17 +85,11 @@ void Ui::Add(Canvas& canvas) {
     SortCanvases();
 }
 
-void Ui::Remove(Canvas& canvas) {
-    std::erase(canvases, &canvas);
-}
+void Ui::Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
 
-void Ui::Add(WorldText& text) {
-    worldTexts.push_back(&text);
-}
+void Ui::Add(WorldText& text) { worldTexts.push_back(&text); }
 
-void Ui::Remove(WorldText& text) {
-    std::erase(worldTexts, &text);
-}
+void Ui::Remove(WorldText& text) { std::erase(worldTexts, &text); }
 
 void Ui::SortCanvases() {
     const auto lower = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
@@ -232,7 +225,8 @@ void Ui::DrawInWorld(const View& view) {
 }
 
 void Ui::DrawOverlay(glm::ivec2 screenSize) {
-    DrawCanvases(std::span(canvases).subspan(std::exchange(drawnBehindScene, 0)), ScreenView(screenSize), false);
+    DrawCanvases(std::span(canvases).subspan(std::exchange(drawnBehindScene, 0)), ScreenView(screenSize),
+                 false);
 }
 
 void Ui::DrawCanvases(std::span<Canvas* const> some, const View& view, bool depthTest) {

@@ -20,7 +20,8 @@ class TextField;
 class Widget;
 class WorldText;
 
-/// Lays out the canvases, hands fingers to their controls, and draws them over the scene. Only drawing needs GL.
+/// Lays out the canvases, hands fingers to their controls, and draws them over the scene. Only drawing needs
+/// GL.
 class Ui : public Subsystem<Ui>, public TouchHandler, public DrawHook {
 public:
     struct PressableButton {

@@ -5,18 +5,15 @@
 namespace dustup {
 namespace {
 
-bool IsContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-bool IsControl(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character < 0xA0);
-}
+bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character < 0xA0); }
 
 /// False for an overlong form, half a surrogate pair, or a value beyond Unicode.
 bool IsWellFormed(char32_t character, int byteCount) {
     constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    return character >= kSmallest[byteCount] && character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+    return character >= kSmallest[byteCount] && character <= 0x10FFFF &&
+           (character < 0xD800 || character > 0xDFFF);
 }
 
 }  // namespace

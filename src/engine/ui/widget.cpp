@@ -22,8 +22,6 @@ void CanvasGroup::Constrain(Inherited& state) const {
     state.touchable &= touchable;
 }
 
-void Mask::Constrain(Inherited& state) const {
-    state.clip = state.clip.Intersection(Frame().ScreenArea());
-}
+void Mask::Constrain(Inherited& state) const { state.clip = state.clip.Intersection(Frame().ScreenArea()); }
 
 }  // namespace dustup

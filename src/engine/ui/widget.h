@@ -18,8 +18,8 @@ struct Inherited {
     bool muted = false;  ///< It stands on a button that cannot be pressed.
 };
 
-/// A component that takes part in a canvas: in its layout, its picture or its touches. Parents lie under their
-/// children, and earlier children under later ones. A widget that is switched off does nothing at all.
+/// A component that takes part in a canvas: in its layout, its picture or its touches. Parents lie under
+/// their children, and earlier children under later ones. A widget that is switched off does nothing at all.
 class Widget : public Component {
 public:
     bool blocksTouches = false;  ///< A finger on its rectangle reaches nothing under it.
@@ -44,7 +44,7 @@ private:
 /// A widget that shows something.
 class Graphic : public Widget {
 public:
-    Color color;  ///< Multiplies all that it paints.
+    Color color;              ///< Multiplies all that it paints.
     bool keepsColor = false;  ///< It does not fade with a button that cannot be pressed.
 
     void Draw(Painter& painter) final;

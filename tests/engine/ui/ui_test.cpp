@@ -226,8 +226,12 @@ TEST(Utf8, CleaningDropsEveryKindOfBrokenSequence) {
 
 TEST_F(UiTest, AnyTextStaysInsideItsRectangle) {
     auto& text = Make<Text>(canvas, "Text", Place::Sized(300, 100));
-    const std::string samples[] = {"", "one two three four five", std::string(500, 'W'), "a\nb\nc\nd\ne\nf",
-                                   "日本語のとても長い名前ですよね", "\xFF\xFE Ω ب \xE2"};
+    const std::string samples[] = {"",
+                                   "one two three four five",
+                                   std::string(500, 'W'),
+                                   "a\nb\nc\nd\ne\nf",
+                                   "日本語のとても長い名前ですよね",
+                                   "\xFF\xFE Ω ب \xE2"};
     for (const bool wrap : {false, true}) {
         for (const std::string& sample : samples) {
             text.style.wrap = wrap;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kLargestPacked = 384;
 constexpr int kMostHalvings = 3;
+constexpr float kSharpness = 1.25f;  ///< The fewest texels to a pixel; at one to one, filtering blurs.
 /// A screen that needs more than the page holds must not refill it every frame.
 constexpr int kPassesBetweenClears = 120;
 
@@ -21,7 +22,8 @@ Vec4 Average(const Bitmap& source, glm::ivec2 corner, int side) {
     Vec4 sum(0);
     for (int y = corner.y; y < corner.y + side; ++y) {
         for (int x = corner.x; x < corner.x + side; ++x) {
-            const std::uint8_t* pixel = source.At(std::min(x, source.size.x - 1), std::min(y, source.size.y - 1));
+            const std::uint8_t* pixel =
+                source.At(std::min(x, source.size.x - 1), std::min(y, source.size.y - 1));
             sum += Vec4(pixel[0], pixel[1], pixel[2], 1) * static_cast<float>(pixel[3]);
         }
     }
@@ -51,7 +53,8 @@ void Atlas::BeginPass() {
 }
 
 void Atlas::Clear() {
-    if (!page) page = std::make_unique<Texture>(Bitmap::Blank(glm::ivec2(kSize)), TextureOptions{.mipmaps = false});
+    if (!page)
+        page = std::make_unique<Texture>(Bitmap::Blank(glm::ivec2(kSize)), TextureOptions{.mipmaps = false});
     entries.clear();
     cursor = {0, 0};
     shelfHeight = 0;
@@ -63,7 +66,7 @@ void Atlas::Clear() {
 }
 
 Atlas::Region Atlas::Find(const TexturePtr& texture, float pixels) {
-    const int halvings = Halvings(texture->Size().x, pixels);
+    const int halvings = Halvings(texture->Size().x, pixels * kSharpness);
     const std::pair<const Texture*, int> key(texture.get(), halvings);
     if (const auto known = entries.find(key); known != entries.end()) return {page.get(), known->second.uv};
 

@@ -10,8 +10,8 @@
 
 namespace dustup {
 
-/// One texture that holds the glyphs and the small pictures on screen, so that they draw together. Each picture
-/// is copied in at about the size at which it is shown.
+/// One texture that holds the glyphs and the small pictures on screen, so that they draw together. Each
+/// picture is copied in at about the size at which it is shown.
 class Atlas {
 public:
     static constexpr int kSize = 2048;
@@ -25,7 +25,8 @@ public:
     /// Starts afresh if the page has filled up. Regions from before are then void.
     void BeginPass();
 
-    /// Where to read `texture` when it is drawn `pixels` wide. What is too large for the page is read from itself.
+    /// Where to read `texture` when it is drawn `pixels` wide. What is too large for the page is read from
+    /// itself.
     Region Find(const TexturePtr& texture, float pixels);
 
     /// A spot of plain white, for shapes.

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/gtc/type_precision.hpp>
 #include <vector>
+
+#include <glm/gtc/type_precision.hpp>
 
 #include "engine/graphics/gpu.h"
 #include "engine/graphics/view.h"
@@ -13,7 +14,8 @@ namespace dustup {
 class GameObject;
 class Texture;
 
-/// A frame's flat triangles in the order of painting, gathered into as few draws as their textures and masks allow.
+/// A frame's flat triangles in the order of painting, gathered into as few draws as their textures and masks
+/// allow.
 class DrawList {
 public:
     struct Corner {
@@ -36,7 +38,9 @@ public:
     void Use(const Texture& texture, const Rect& clip);
     std::uint32_t NextCorner() const { return static_cast<std::uint32_t>(corners.size()); }
     void Add(const Corner& corner) { corners.push_back(corner); }
-    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        indices.insert(indices.end(), {a, b, c});
+    }
     void AddModels(GameObject& root, const Rect& clip);
 
     /// Needs a graphics context.

@@ -70,9 +70,7 @@ Font::Font() : faces(std::make_unique<Faces>()) {
     }
 }
 
-Font::~Font() {
-    FT_Done_FreeType(faces->library);
-}
+Font::~Font() { FT_Done_FreeType(faces->library); }
 
 const Glyph& Font::Find(char32_t character) {
     const auto known = glyphs.find(character);
@@ -91,7 +89,8 @@ Glyph Font::Load(char32_t character) const {
         const Rect pixels = FieldPixels(face->glyph);
         const glm::ivec2 size = pixels.Size();
         glyph.box = {pixels.min / float{kFieldPixelsPerEm}, pixels.max / float{kFieldPixelsPerEm}};
-        glyph.field = std::make_shared<Texture>(size, [face, index, size] { return RenderField(face, index, size); });
+        glyph.field =
+            std::make_shared<Texture>(size, [face, index, size] { return RenderField(face, index, size); });
         return glyph;
     }
     return character == '?' ? Glyph{} : Load('?');

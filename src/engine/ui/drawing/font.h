@@ -11,8 +11,9 @@ namespace dustup {
 /// One character's shape. Lengths are in ems, from the pen on the baseline.
 struct Glyph {
     float advance = 0;
-    Rect box;          ///< What `field` covers.
-    TexturePtr field;  ///< The distance to the edge as alpha, 0.5 on it; made when first drawn. Null for a space.
+    Rect box;  ///< What `field` covers.
+    TexturePtr
+        field;  ///< The distance to the edge as alpha, 0.5 on it; made when first drawn. Null for a space.
 };
 
 /// The game's typeface, with a fallback for the scripts it lacks. Glyphs stay sharp at any size.

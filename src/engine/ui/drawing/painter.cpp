@@ -12,9 +12,7 @@ constexpr float kMutedAmount = 0.75f;
 constexpr float kCurveError = 0.12f;  ///< How far a curve's straight pieces may stray, in pixels.
 constexpr float kLongestMitre = 3;
 
-Vec2 Direction(float degrees) {
-    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
-}
+Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
 
 Vec2 RightOf(Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
@@ -34,9 +32,9 @@ Vec2 Mitre(std::span<const Vec2> points, std::size_t i, bool closed) {
     return mean / std::max(glm::dot(mean, mean), 1 / (kLongestMitre * kLongestMitre));
 }
 
-glm::u8vec4 Bytes(Vec4 fractions) {
-    return glm::clamp(fractions, 0.0f, 1.0f) * 255.0f + 0.5f;
-}
+Vec2 PictureEffect(const Painter::Space& space) { return {0, space.muted ? kMutedAmount : 0}; }
+
+glm::u8vec4 Bytes(Vec4 fractions) { return glm::clamp(fractions, 0.0f, 1.0f) * 255.0f + 0.5f; }
 
 }  // namespace
 
@@ -47,11 +45,13 @@ void Painter::Fill(std::span<const Vec2> outline, const Brush& brush) {
         foot = std::min(foot, point.y);
         top = std::max(top, point.y);
     }
-    Shade(outline, [&](Vec2 point) { return Lerp(brush.bottom, brush.top, InverseLerp(foot, top, point.y)); });
+    Shade(outline,
+          [&](Vec2 point) { return Lerp(brush.bottom, brush.top, InverseLerp(foot, top, point.y)); });
 }
 
 void Painter::FillFading(std::span<const Vec2> outline, Vec2 center, float radius, Color inner, Color outer) {
-    Shade(outline, [&](Vec2 point) { return Lerp(inner, outer, Clamp01(glm::distance(point, center) / radius)); });
+    Shade(outline,
+          [&](Vec2 point) { return Lerp(inner, outer, Clamp01(glm::distance(point, center) / radius)); });
 }
 
 template <class ColorAt>
@@ -136,13 +136,13 @@ void Painter::Picture(const TexturePtr& texture, float width, const Rect& box, c
     if (box.IsEmpty()) return;
     const Atlas::Region region = atlas.Find(texture, width / space.pixel);
     list.Use(*region.texture, space.clip);
-    AddQuad(box, {region.uv.At(piece.min), region.uv.At(piece.max)}, kWhite, 0);
+    AddQuad(box, {region.uv.At(piece.min), region.uv.At(piece.max)}, kWhite, PictureEffect(space));
 }
 
 void Painter::PictureSector(const TexturePtr& texture, const Rect& box, float fraction) {
     const Atlas::Region region = atlas.Find(texture, box.Width() / space.pixel);
     list.Use(*region.texture, space.clip);
-    const auto add = [&](Vec2 at) { AddCorner(box.At(at), region.uv.At(at), kWhite); };
+    const auto add = [&](Vec2 at) { AddCorner(box.At(at), region.uv.At(at), kWhite, PictureEffect(space)); };
     const auto addOnEdge = [&](float clockwise) {
         const Vec2 ray = Direction(90 - clockwise);
         add(0.5f + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
@@ -160,13 +160,15 @@ void Painter::PictureSector(const TexturePtr& texture, const Rect& box, float fr
 
 void Painter::Letter(const Glyph& glyph, Vec2 pen, float size, float fatten, const Brush& brush) {
     if (!glyph.field) return;
-    const Atlas::Region region = atlas.Find(glyph.field, static_cast<float>(glyph.field->Size().x));
+    const Atlas::Region region = atlas.Find(glyph.field, kInfinity);
     list.Use(*region.texture, space.clip);
 
     // The blend runs from the baseline to the top of the capitals, whatever this glyph's own height.
-    const auto colorAt = [&](float y) { return Lerp(brush.bottom, brush.top, Clamp01(y / Font::kCapHeight)); };
+    const auto colorAt = [&](float y) {
+        return Lerp(brush.bottom, brush.top, Clamp01(y / Font::kCapHeight));
+    };
     AddQuad({pen + glyph.box.min * size, pen + glyph.box.max * size}, region.uv,
-            {colorAt(glyph.box.max.y), colorAt(glyph.box.min.y)}, Font::EdgeLevel(fatten));
+            {colorAt(glyph.box.max.y), colorAt(glyph.box.min.y)}, {Font::EdgeLevel(fatten), 0});
 }
 
 void Painter::TraceArc(Vec2 center, float radius, float from, float to) {
@@ -178,7 +180,8 @@ void Painter::TraceArc(Vec2 center, float radius, float from, float to) {
     Vec2 spoke = Direction(from) * radius;
     for (int i = 0; i <= static_cast<int>(steps); ++i) {
         const Vec2 point = center + spoke;
-        if (path.empty() || glm::distance(path.back(), point) > space.pixel * kCurveError) path.push_back(point);
+        if (path.empty() || glm::distance(path.back(), point) > space.pixel * kCurveError)
+            path.push_back(point);
         spoke = {spoke.x * turn.x - spoke.y * turn.y, spoke.x * turn.y + spoke.y * turn.x};
     }
 }
@@ -194,17 +197,17 @@ void Painter::TraceBox(const Rect& box, float radius) {
     if (glm::distance(path.back(), path.front()) <= space.pixel * kCurveError) path.pop_back();
 }
 
-void Painter::AddCorner(Vec2 point, Vec2 uv, Color color, float glyphEdge) {
+void Painter::AddCorner(Vec2 point, Vec2 uv, Color color, Vec2 effect) {
     list.Add({.position = space.toWorld * Vec4(point, 0, 1),
               .uv = uv,
               .color = Bytes((color * space.tint).Rgba()),
-              .effect = Bytes({glyphEdge, space.muted ? kMutedAmount : 0, 0, 0})});
+              .effect = Bytes({effect, 0, 0})});
 }
 
-void Painter::AddQuad(const Rect& box, const Rect& uv, const Brush& brush, float glyphEdge) {
+void Painter::AddQuad(const Rect& box, const Rect& uv, const Brush& brush, Vec2 effect) {
     const std::uint32_t first = list.NextCorner();
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        AddCorner(box.At(corner), uv.At(corner), corner.y > 0 ? brush.top : brush.bottom, glyphEdge);
+        AddCorner(box.At(corner), uv.At(corner), corner.y > 0 ? brush.top : brush.bottom, effect);
     }
     JoinQuad(first, first + 1, first + 2, first + 3);
 }

@@ -52,7 +52,8 @@ public:
     /// With round ends.
     void StrokeArc(Vec2 center, float radius, float from, float to, float width, Color color);
 
-    /// Paints the part `piece` (fractions, from the bottom left) of a picture that is `width` wide as a whole.
+    /// Paints the part `piece` (fractions, from the bottom left) of a picture that is `width` wide as a
+    /// whole.
     void Picture(const TexturePtr& texture, float width, const Rect& box, const Rect& piece);
     /// Paints `fraction` of a picture, clockwise from twelve o'clock.
     void PictureSector(const TexturePtr& texture, const Rect& box, float fraction);
@@ -66,8 +67,8 @@ private:
     void Shade(std::span<const Vec2> outline, const ColorAt& colorAt);
     void TraceArc(Vec2 center, float radius, float from, float to);
     void TraceBox(const Rect& box, float radius);
-    void AddCorner(Vec2 point, Vec2 uv, Color color, float glyphEdge = 0);
-    void AddQuad(const Rect& box, const Rect& uv, const Brush& brush, float glyphEdge);
+    void AddCorner(Vec2 point, Vec2 uv, Color color, Vec2 effect = {});
+    void AddQuad(const Rect& box, const Rect& uv, const Brush& brush, Vec2 effect);
     void JoinQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
     DrawList& list;

@@ -14,9 +14,7 @@ constexpr float kNoLimit = std::numeric_limits<float>::max();
 constexpr float kRoundingSlack = 0.01f;
 constexpr char32_t kDots = U'…';
 
-float Limit(float side) {
-    return side > 0 ? side + kRoundingSlack : kNoLimit;
-}
+float Limit(float side) { return side > 0 ? side + kRoundingSlack : kNoLimit; }
 
 }  // namespace
 
@@ -71,9 +69,7 @@ void TextLayout::AddLine(std::size_t first, std::size_t end) {
     lines.push_back(line);
 }
 
-bool TextLayout::Fits(Vec2 box) const {
-    return Width() <= box.x && Height() <= box.y;
-}
+bool TextLayout::Fits(Vec2 box) const { return Width() <= box.x && Height() <= box.y; }
 
 void TextLayout::CutShort(Vec2 box) {
     const float limit = box.x / size;

@@ -10,7 +10,8 @@ namespace dustup {
 
 struct Glyph;
 
-/// A text broken into lines that fit a box: first made smaller, and if that is not enough, cut short with dots.
+/// A text broken into lines that fit a box: first made smaller, and if that is not enough, cut short with
+/// dots.
 class TextLayout {
 public:
     static constexpr float kLineSpacing = 1.2f;  ///< In ems.
