@@ -6,6 +6,7 @@
 #include "engine/graphics/camera_director.h"
 #include "engine/graphics/particles/particle_world.h"
 #include "engine/graphics/renderer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -21,6 +22,7 @@ struct Engine::Parts {
     Time time;
     Resources resources;
     Scheduler scheduler;
+    PhysicsWorld physics;
     World world;
     AudioSystem audio;
     AnimationSystem animation;
@@ -53,6 +55,7 @@ void Engine::Frame(float realSeconds) {
     // Physics.
     while (the.time.TakeFixedStep()) {
         the.world.FixedUpdate();
+        the.physics.Step();
     }
 
     // Input, then the rules.

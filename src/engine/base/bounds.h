@@ -15,6 +15,10 @@ struct Bounds {
     Vec3 Center() const { return (min + max) / 2.f; }
     Vec3 Size() const { return max - min; }
     bool Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }
+    bool Overlaps(const Bounds& other) const {
+        return min.z <= other.max.z && other.min.z <= max.z && min.y <= other.max.y && other.min.y <= max.y &&
+               min.x <= other.max.x && other.min.x <= max.x;
+    }
 
     void Include(Vec3 point) { Include(Bounds{point, point}); }
     void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }

@@ -64,6 +64,18 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
     return AngleAxis(AngleBetween(from, to), Normalized(axis) == kZero ? AnyPerpendicular(from) : axis);
 }
 
+Vec3 RotationVector(Quat rotation) {
+    if (rotation.w < 0) rotation = -rotation;
+    const Vec3 axis(rotation.x, rotation.y, rotation.z);
+    const float sine = Length(axis);
+    return sine == 0 ? kZero : axis * (2 * std::atan2(sine, rotation.w) / sine);
+}
+
+Quat FromRotationVector(Vec3 turn) {
+    const float angle = Length(turn);
+    return angle == 0 ? kNoRotation : glm::angleAxis(angle, turn / angle);
+}
+
 Quat Nlerp(Quat a, Quat b, float t) {
     if (glm::dot(a, b) < 0) b = -b;
     return glm::normalize(a * (1 - t) + b * t);

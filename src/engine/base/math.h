@@ -90,6 +90,10 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 /// The shortest rotation that turns one direction onto another.
 Quat FromToRotation(Vec3 from, Vec3 to);
 
+/// The shorter way to make a rotation, as its axis times its angle in radians; and back.
+Vec3 RotationVector(Quat rotation);
+Quat FromRotationVector(Vec3 turn);
+
 inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 
 /// Both blend the short way round. `Nlerp` is cheaper; `Slerp` turns at an even rate.
