@@ -6,6 +6,7 @@
 #include "engine/graphics/camera_director.h"
 #include "engine/graphics/particles/particle_world.h"
 #include "engine/graphics/renderer.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
@@ -23,6 +24,7 @@ struct Engine::Parts {
     Resources resources;
     Scheduler scheduler;
     PhysicsWorld physics;
+    Navigation navigation;
     World world;
     AudioSystem audio;
     AnimationSystem animation;
