@@ -41,12 +41,12 @@ uniform float uTime;
 
 vec3 Waves(vec3 base, vec3 accent, vec2 p, vec2 pixel) {
     vec2 q = p * 6.2832;
-    vec2 bent = q + .9 * sin(q.yx + uTime * vec2(.9, -.7));
-    float height = sin(bent.x + .4 * uTime) + sin(2. * bent.y + sin(q.x - uTime)) * .8;
-    float softness = 7. * max(pixel.x, pixel.y);
-    float near = 1. - smoothstep(.4, 1.2, softness);
-    base = mix(base, accent, .18 * Ramp(.35, softness, height) * near);
-    return mix(base, accent, Ramp(1.52, softness * .5, height) * near);
+    float swell = sin(3. * q.x + 2. * q.y + .5 * uTime) * .5 + sin(2. * q.x - 3. * q.y - .4 * uTime) * .45;
+    float height = sin(7. * q.y + .9 * sin(8. * q.x + uTime) + 2. * swell) * .6 + swell;
+    float softness = 16. * max(pixel.x, pixel.y);
+    float near = 1. - smoothstep(.3, .9, softness);
+    base = mix(base, accent, .16 * Ramp(.3, softness, height) * near);
+    return mix(base, accent, Ramp(1.2, softness * .6, height) * near);
 }
 #endif
 
@@ -54,7 +54,7 @@ vec3 Patterned(vec3 base, vec3 accent, vec3 uvw) {
     vec3 dx = dFdx(uvw);
     vec3 dy = dFdy(uvw);
     vec3 face = abs(cross(dx, dy));
-    bool level = face.y > 1.1 * max(face.x, face.z);
+    bool level = face.y > .9 * max(face.x, face.z);
     bool side = face.x > 1.1 * face.z;
 
     vec3 width = sqrt(dx * dx + dy * dy) + 1e-6;

@@ -23,7 +23,7 @@ struct Sky {
     float horizonHeight = 0.8f;  ///< As a share of the screen's height.
     float rays = 0;              ///< Strength of a turning sunburst, for menus.
 
-    Vec2 fogDistances{25, 230};  ///< From the eye: where the backdrop starts to fade, and where it is gone.
+    Vec2 fogDistances{15, 175};  ///< From the eye: where the backdrop starts to fade, and where it is gone.
     Vec2 fogDepths{16, 46};      ///< Below y = 0: where a ground mist begins, and where it is thickest.
 };
 

@@ -27,7 +27,7 @@ enum class Pattern : std::uint8_t {
     Dots,
     Dashes,    ///< A broken line along the first axis.
     Speckles,  ///< Sparse flecks, for sand, grass and asphalt.
-    Waves,     ///< Moving accent ripples, for water, acid and lava.
+    Waves,     ///< Moving accent ripples, for water, acid and lava; a repeat holds about seven.
 };
 
 /// A colour in four bytes.

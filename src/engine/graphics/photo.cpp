@@ -35,7 +35,7 @@ Bitmap TakePhoto(glm::ivec2 size, const std::function<void(Scene&)>& build) {
     build(scene);
     scene.FinishWarmingUp();
     Stage stage;
-    for (int i = 0; i < scene.RootCount(); ++i) stage.Gather(scene.RootAt(i));
+    stage.Gather(scene);
     if (stage.cameras.empty()) {
         LogError("A photo needs a camera");
         return Bitmap::Blank(size);

@@ -1,16 +1,37 @@
 #include "engine/graphics/renderer.h"
 
+#include <set>
+#include <tuple>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/detail/glow_pass.h"
 #include "engine/graphics/detail/stage_pass.h"
 #include "engine/graphics/glow.h"
 #include "engine/graphics/render_target.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 
 namespace dustup {
+namespace {
 
 using TargetKind = gpu::Target::Kind;
+
+/// As many drawables as it takes to use every shader that all of them would.
+std::vector<Drawable*> OneOfEachKind(const std::vector<Drawable*>& drawables) {
+    std::set<std::tuple<unsigned, bool, bool>> kinds;
+    std::vector<Drawable*> samples;
+    for (Drawable* drawable : drawables) {
+        if (!drawable->mesh || !drawable->material) continue;
+        const Material& material = *drawable->material;
+        const unsigned features = ToonBrush().FeaturesOf(*drawable, material);
+        if (kinds.emplace(features, drawable->mesh->weights.empty(), material.transparent).second) {
+            samples.push_back(drawable);
+        }
+    }
+    return samples;
+}
+
+}  // namespace
 
 struct Renderer::Passes {
     gpu::Target frame;
@@ -40,7 +61,7 @@ void Renderer::Draw() {
     passes->frame.Configure(size, smooth ? TargetKind::Color : TargetKind::ColorAndDepth);
     if (smooth) passes->multisampled.Configure(size, TargetKind::Multisampled);
 
-    const gpu::TargetScope scope(smooth ? passes->multisampled : passes->frame);
+    const gpu::TargetScope scope(WorkingTarget());
     gpu::ClearColor(Sky{}.zenith);
     gpu::ClearDepth();
     if (const Camera* camera = Camera::Main()) DrawWorld(*camera, size, *quality);
@@ -50,6 +71,32 @@ void Renderer::Draw() {
     }
     if (smooth) passes->multisampled.CopyTo(passes->frame);
     lastFrame = gpu::TakeCounts();
+}
+
+void Renderer::WarmUp(Scene& scene) {
+    scene.WarmUp([&scene] {
+        Stage whole;
+        whole.Gather(scene);
+        for (Drawable* sample : OneOfEachKind(whole.drawables)) {
+            Stage rehearsal = whole;
+            rehearsal.drawables = {sample};
+            scene.WarmUp([rehearsal] { Get().Rehearse(rehearsal); });
+        }
+    });
+}
+
+const gpu::Target& Renderer::WorkingTarget() const {
+    return quality == RenderQuality::Full ? passes->multisampled : passes->frame;
+}
+
+void Renderer::Rehearse(const Stage& stage) {
+    if (!passes) return;
+    // Drivers finish compiling only at a real draw into the real target. One pixel of it will do.
+    const gpu::TargetScope scope(WorkingTarget());
+    gpu::SetScissor(gpu::PixelRect{.size = {1, 1}});
+    passes->world.Draw(stage, {}, {.quality = *quality, .cull = false});
+    gpu::SetScissor(std::nullopt);
+    gpu::TakeCounts();
 }
 
 void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, RenderQuality level) {

@@ -7,10 +7,12 @@
 #include "engine/base/subsystem.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/draw_hook.h"
-#include "engine/graphics/gpu.h"
+#include "engine/graphics/render_target.h"
 #include "engine/graphics/stage.h"
 
 namespace dustup {
+
+class Scene;
 
 enum class RenderQuality {
     Fast,  ///< No multisampling, and a half-size shadow map with hard edges.
@@ -42,6 +44,10 @@ public:
     /// Counts all passes.
     gpu::Counts LastFrame() const { return lastFrame; }
 
+    /// Has a loading scene compile the shaders that it needs, one kind of surface a frame, so that its first
+    /// picture does not stall. It takes the same frames whether or not anything is being drawn.
+    static void WarmUp(Scene& scene);
+
     /// For a `ModelHost`, during `DrawOverlay`: draws the models in and below `object` in studio light,
     /// within the scissor and in front of all that is there. Leaves another shader and state behind.
     void DrawModels(GameObject& object, const View& view);
@@ -49,6 +55,8 @@ public:
 private:
     struct Passes;
 
+    const gpu::Target& WorkingTarget() const;
+    void Rehearse(const Stage& stage);
     void DrawWorld(const Camera& camera, glm::ivec2 size, RenderQuality level);
 
     Stage live;

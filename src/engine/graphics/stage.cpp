@@ -4,7 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/point_light.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 
 namespace dustup {
 namespace {
@@ -25,6 +25,10 @@ void Stage::Gather(GameObject& object) {
     AddEnabled(object, atmospheres);
     AddEnabled(object, cameras);
     for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i));
+}
+
+void Stage::Gather(Scene& scene) {
+    for (int i = 0; i < scene.RootCount(); ++i) Gather(scene.RootAt(i));
 }
 
 void Stage::Clear() {

@@ -9,6 +9,7 @@ class Camera;
 class Drawable;
 class GameObject;
 class PointLight;
+class Scene;
 
 /// The components that make up a picture, each list in the order of arrival.
 struct Stage {
@@ -19,6 +20,7 @@ struct Stage {
 
     /// Adds what is switched on in `object` and below it, awake or not.
     void Gather(GameObject& object);
+    void Gather(Scene& scene);
     void Clear();
 };
 

@@ -71,8 +71,9 @@ void StagePass::Collect(const Stage& stage, const StageOptions& options) {
     for (const Drawable* drawable : stage.drawables) {
         if (!drawable->mesh || !drawable->material || drawable->mesh->indices.empty()) continue;
         const Bounds bounds = drawable->WorldBounds();
-        const bool seen = brush.view.Sees(bounds);
-        const bool casts = brush.shadows && CastsShadow(*drawable) && shadows.SunView().Sees(bounds);
+        const bool seen = !options.cull || brush.view.Sees(bounds);
+        const bool casts =
+            brush.shadows && CastsShadow(*drawable) && (!options.cull || shadows.SunView().Sees(bounds));
         if ((!seen && !casts) || (options.skipHosted && IsHosted(*drawable))) continue;
         if (seen) AddItems(*drawable, bounds);
         if (casts) casters.push_back(drawable);

@@ -10,6 +10,7 @@ namespace dustup {
 
 struct StageOptions {
     RenderQuality quality = RenderQuality::Full;
+    bool cull = true;
     bool skipHosted = false;  ///< Leaves out what a `ModelHost` draws.
 };
 
