@@ -76,6 +76,7 @@ public:
 
     bool allowActivation = true;
 
+    int BuildIndex() const { return scene->BuildIndex(); }
     float Progress() const;
     bool IsReady() const { return scene->warmUps.empty(); }
 

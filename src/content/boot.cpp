@@ -1,0 +1,19 @@
+#include "content/boot.h"
+
+#include "content/scenes/scene_list.h"
+#include "content/tables/tables.h"
+#include "engine/scene/world.h"
+#include "game/core/flow/maps.h"
+
+namespace dustup {
+
+void BootGame(const BootOptions& options) {
+    InstallCatalogue(DataTable::Load("data/skins.toml"), DataTable::Load("data/weapons.toml"));
+    InstallUnlockLists(DataTable::Load("data/unlocks.toml"));
+    InstallMissions(DataTable::Load("data/missions.toml"));
+
+    World::Get().SetSceneList(ListScenes(options));
+    World::Get().LoadAtOnce(kBootScene);
+}
+
+}  // namespace dustup

@@ -1,0 +1,48 @@
+#include "content/scenes/scene_list.h"
+
+#include "content/scenes/boot_scene.h"
+#include "content/scenes/closed_scene.h"
+
+namespace dustup {
+
+std::vector<SceneDefinition> ListScenes(const BootOptions& options) {
+    // The missions know three maps by name, so those keep the numbers that they first had.
+    return {
+        {"Boot", [options](Scene& scene) { BuildBootScene(scene, options); }},
+
+        {"Level_1_Hospital", BuildClosedScene},
+        {"Level_2_Apartment", BuildClosedScene},
+        {"Level_7_Train", BuildClosedScene},
+        {"Level_4_Truck", BuildClosedScene},
+        {"Level_5_Basketball", BuildClosedScene},
+        {"Level_11_F117", BuildClosedScene},
+        {"Level_7_Cranes", BuildClosedScene},
+        {"Level_8_Ship", BuildClosedScene},
+        {"Level_9_Silo", BuildClosedScene},
+        {"Level_10_Lighthouse", BuildClosedScene},
+        {"Level_11_Stadium", BuildClosedScene},
+        {"Level_12_Airbus", BuildClosedScene},
+        {"Level_13_Balloon", BuildClosedScene},
+        {"Level_14_Carousel", BuildClosedScene},
+        {"Level_15_Tower", BuildClosedScene},
+        {"Level_16_Island", BuildClosedScene},
+        {"Level_17_Turbine", BuildClosedScene},
+        {"Level_18_Giant", BuildClosedScene},
+        {"Level_22_Shatell", BuildClosedScene},
+        {"Level_20_WW2", BuildClosedScene},
+        {"Level_21_Dungeon", BuildClosedScene},
+        {"Level_22_Stronghold", BuildClosedScene},
+        {"Level_23_Tennis", BuildClosedScene},
+        {"Level_24_Highway", BuildClosedScene},
+
+        {"_Room_Office", BuildClosedScene},
+        {"GiftScene", BuildClosedScene},
+        {"LeaderboardScene", BuildClosedScene},
+        {"MagazineScene", BuildClosedScene},
+        {"WeaponShopScene", BuildClosedScene},
+        {"SkinShopScene", BuildClosedScene},
+        {"MissionsScene", BuildClosedScene},
+    };
+}
+
+}  // namespace dustup

@@ -1,0 +1,26 @@
+#include "game/core/flow/panel_loader.h"
+
+#include "engine/platform/prefs.h"
+#include "game/core/flow/level_loader.h"
+#include "game/core/save/game_data.h"
+#include "game/core/save/save_data.h"
+#include "game/menus/services/analytics_event_manager.h"
+
+namespace dustup {
+
+void PanelLoader::FindEligibileScene(bool isTest) {
+    GameData& gameData = *GameData::instance;
+    const int playerStage = ClampToMaps(gameData.GetPlayerStage());
+    randomPreview = gameData.GetUnlockLevelState() == 1
+                        ? playerStage
+                        : std::clamp(SaveData::Instance().GetVirtualLevel(), 1, playerStage);
+
+    Prefs::Get().SetInt(PREVIOUS_LEVEL, randomPreview);
+    gameData.levelName = MapName(randomPreview);
+    AnalyticsEventManager::instance->StartEvent(gameData.levelName);
+
+    LevelLoader::instance->SetIndex(randomPreview);
+    LevelLoader::instance->LoadLevel(isTest);
+}
+
+}  // namespace dustup

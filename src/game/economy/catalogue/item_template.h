@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/prefab.h"
+#include "engine/scene/resources.h"
+#include "game/economy/catalogue/shop_item.h"
+
+namespace dustup {
+
+// The catalogue's resource folders.
+inline constexpr std::string_view SKINS_SOLIDS_DIR = "ShopItems/Skins/Solids";
+inline constexpr std::string_view SKINS_GIANTS_DIR = "ShopItems/Skins/Giants";
+inline constexpr std::string_view SKINS_PEOPLE_DIR = "ShopItems/Skins/People";
+inline constexpr std::string_view SKINS_FOOTBALL_DIR = "ShopItems/Skins/Footballists";
+inline constexpr std::string_view SKINS_EXOTICS_DIR = "ShopItems/Skins/Exotic";
+inline constexpr std::string_view SKINS_HALLOWEEN_DIR = "ShopItems/Skins/Halloween";
+inline constexpr std::string_view WEAPONS_DIR = "ShopItems/Weapon";
+
+/// One entry of the catalogue. Reading it builds nothing.
+struct ItemTemplate : ItemRecord {
+    /// A figure for display, named after the item, with a `ShopItem` on its top object.
+    Prefab prefab;
+};
+
+using ItemTemplatePtr = std::shared_ptr<const ItemTemplate>;
+
+/// The items of one of the folders above, by ascending id.
+inline std::vector<ItemTemplatePtr> LoadItemTemplates(std::string_view folder) {
+    return Resources::Get().LoadAll<const ItemTemplate>(folder);
+}
+
+}  // namespace dustup

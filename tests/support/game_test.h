@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/boot.h"
+#include "engine/platform/prefs.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace dustup {
+
+/// The real game with no window, on a fresh save. To start from another save, write to `prefs()` before
+/// booting.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    static Prefs& prefs() { return Prefs::Get(); }
+
+    /// Starts the game and runs until the wipe has opened on the first map.
+    void Boot(const BootOptions& options = {});
+
+    /// The same with every map an empty scene, which is quicker. Follow it with `Load` for a scene of your
+    /// own.
+    void BootWithEmptyMaps(const BootOptions& options = {});
+
+    /// Quits, and after `pause` starts a new engine on the same save. Boot again to go on.
+    void Relaunch(std::chrono::seconds pause = 0s);
+
+    /// Runs until that scene is active and the wipe is open. False if that does not happen in time.
+    bool ArriveAt(std::string_view sceneName, Duration limit = 20s);
+
+    static bool IsWipeOpen();
+
+private:
+    void AwaitFirstMap();
+
+    TempFolder saveFolder;
+};
+
+}  // namespace dustup
