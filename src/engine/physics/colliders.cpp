@@ -26,7 +26,8 @@ CollisionShape SphereCollider::ShapeAtScale(Vec3 scale) const {
     return {Kind::Sphere, Vec3(radius * std::max({scale.x, scale.y, scale.z}))};
 }
 
-void ColumnCollider::SetHeight(float newHeight) {
+void ColumnCollider::SetSize(float newRadius, float newHeight) {
+    radius = newRadius;
     if (std::exchange(height, newHeight) != newHeight) Reshape();
 }
 

@@ -44,7 +44,7 @@ public:
 
     float Radius() const { return radius; }
     float Height() const { return height; }
-    void SetHeight(float newHeight);
+    void SetSize(float newRadius, float newHeight);
 
 protected:
     CollisionShape Column(CollisionShape::Kind kind, Vec3 scale) const;

@@ -1,0 +1,131 @@
+#include "engine/ragdoll/ragdoll_puppet.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ragdoll/ragdoll_rig.h"
+
+namespace dustup {
+namespace {
+
+/// The limp controller's ball is a little larger than the hips, so that it touches whatever they lie on.
+constexpr float kBallRadius = 1;
+constexpr float kBallHeight = 0.74f;
+
+constexpr float kRestingSpeed = 1.5f;
+constexpr float kRestBeforeGettingUp = 0.4f;
+constexpr float kStrengthRampLength = 0.3f;
+constexpr float kBlendFromLyingLength = 0.42f;
+constexpr float kFloorSearchDepth = 2.5f;
+
+}  // namespace
+
+void RagdollPuppet::SetState(PuppetState next) {
+    if (next == state || (next == PuppetState::GetUp && state != PuppetState::Unpinned)) return;
+
+    if (state == PuppetState::Unpinned) StandControllerUp();
+    state = next;
+    stateTime = 0;
+    switch (next) {
+        case PuppetState::Puppet: return Stand();
+        case PuppetState::Unpinned: return Fall();
+        case PuppetState::GetUp: return StartGettingUp();
+    }
+}
+
+void RagdollPuppet::FixedUpdate() {
+    if (rig->IsDead()) SetState(PuppetState::Unpinned);
+
+    switch (state) {
+        case PuppetState::Puppet:
+            if (IsKnockedOver()) SetState(PuppetState::Unpinned);
+            break;
+        case PuppetState::Unpinned: Lie(); break;
+        case PuppetState::GetUp:
+            stateTime += Time::Delta();
+            rig->strength = SmoothStep(stateTime / kStrengthRampLength);
+            if (stateTime >= kGetUpLength) SetState(PuppetState::Puppet);
+            break;
+    }
+}
+
+void RagdollPuppet::Fall() {
+    ++falls;
+    timeAtRest = 0;
+    rig->strength = 0;
+    rig->SetMode(RigMode::Active);
+
+    standingHeight = controller->Height();
+    standingRadius = controller->Radius();
+    controller->SetSize(kBallRadius, 2 * kBallRadius);
+    controller->SetCenter(kUp * kBallHeight);
+    controller->isGhost = true;
+    FollowHips();
+    onLoseBalance.Raise();
+}
+
+void RagdollPuppet::StartGettingUp() {
+    const bool onItsBack = rig->RootBody().Owner().Forward().y > 0;
+    rig->Animation().CrossFadeFrom(rig->CapturePose(), onItsBack ? kGetUpFromBack : kGetUpFromFront,
+                                   kBlendFromLyingLength);
+    rig->RestartTargets();
+    onGetUp.Raise();
+}
+
+void RagdollPuppet::Stand() {
+    rig->strength = 1;
+    onRegainBalance.Raise();
+}
+
+void RagdollPuppet::Lie() {
+    FollowHips();
+
+    const bool held = rig->Tether() != nullptr;
+    if (!held) stateTime += Time::Delta();
+    timeAtRest = !held && Length(rig->RootBody().velocity) < kRestingSpeed ? timeAtRest + Time::Delta() : 0;
+
+    const float delay = getUpDelay + getUpDelayGrowth * static_cast<float>(falls - 1);
+    if (canGetUp && !rig->IsDead() && stateTime > delay && timeAtRest > kRestBeforeGettingUp) {
+        SetState(PuppetState::GetUp);
+    }
+}
+
+bool RagdollPuppet::IsKnockedOver() const {
+    if (rig->Mode() != RigMode::Active) return false;
+
+    for (int i = 0; i < rig->MuscleCount(); ++i) {
+        const Muscle& muscle = rig->MuscleAt(i);
+        const bool counts =
+            muscle.KeepsBalance() && muscle.pinWeight > 0 && muscle.pinWeight <= pinWeightThreshold;
+        if (counts && rig->Lag(i) > knockOutDistance) return true;
+    }
+    return false;
+}
+
+void RagdollPuppet::FollowHips() {
+    const RigidBody& hips = rig->RootBody();
+    GameObject& object = controller->Owner();
+    object.SetSimulatedPose(hips.Position() - kUp * kBallHeight, LookRotation(Flat(object.Forward())));
+    controller->Body()->velocity = hips.velocity;
+}
+
+/// It faces the way that rising turns it: towards its feet from its back, towards its head from its front.
+void RagdollPuppet::StandControllerUp() {
+    const GameObject& hips = rig->RootBody().Owner();
+    GameObject& object = controller->Owner();
+    object.SetPosition(WithY(hips.Position(), FloorHeight()));
+    object.SetRotation(LookRotation(Flat(hips.Forward() - hips.Up() * hips.Forward().y)));
+
+    controller->SetSize(standingRadius, standingHeight);
+    controller->SetCenter(kUp * (standingHeight / 2));
+    controller->isGhost = false;
+    controller->Body()->velocity = kZero;
+}
+
+float RagdollPuppet::FloorHeight() const {
+    const auto floor = PhysicsWorld::Get().Raycast(rig->RootBody().Position(), kDown, kFloorSearchDepth,
+                                                   groundMask, QueryTriggers::Ignore);
+    return floor ? floor->point.y : rig->Bottom();
+}
+
+}  // namespace dustup

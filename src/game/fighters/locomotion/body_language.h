@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/animation/animation_id.h"
+#include "engine/scene/component.h"
+
+namespace dustup {
+
+class Animator;
+class RigidBody;
+
+/// Tells a fighter's animation what its body is doing, so that the legs match the ground they cover, punches
+/// are aimed at their target, and the arms hold what is carried. It decides nothing.
+class BodyLanguage : public Component {
+public:
+    /// The way the fighter travels in its own space: no longer than 1, which is a full run.
+    static constexpr AnimationId kTravelX = "TravelX";
+    static constexpr AnimationId kTravelZ = "TravelZ";
+    static constexpr AnimationId kStrideRate = "StrideRate";  ///< Pairs of steps a second.
+    static constexpr AnimationId kReach = "Reach";            ///< The distance to the punch target.
+    static constexpr AnimationId kThreatened = "Threatened";  ///< There is a punch target.
+    static constexpr AnimationId kAirborne = "Airborne";
+    static constexpr AnimationId kHovering = "Hovering";
+
+    static constexpr int kCarryLayer = 3;
+    static constexpr int kPropLayer = 4;
+
+    void OnCreate() override;
+    void FixedUpdate() override;
+
+private:
+    void ShowTravel();
+
+    Ref<Animator> animator;
+    Ref<RigidBody> body;
+    Vec3 travel;
+};
+
+}  // namespace dustup
