@@ -7,14 +7,11 @@
 
 namespace dustup {
 
-/// Comes first among `DrawingTest`'s bases, so that the context outlives the engine.
-struct OffscreenContext {
-    Window window{{.offscreen = true}};
-};
-
 /// An engine that can draw.
-class DrawingTest : private OffscreenContext, public EngineTest {
+class DrawingTest : public EngineTest {
 protected:
+    DrawingTest() { UseOffscreenContext(); }
+
     static Bitmap Draw() {
         Renderer::Get().Draw();
         return Renderer::Get().ReadFrame();

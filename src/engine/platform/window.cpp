@@ -25,6 +25,18 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// Left to itself, SDL would fall back on a driver that shows nothing, and the game would run unseen.
+std::string VisibleDrivers() {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+        if (driver == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR")) continue;  // It would only complain.
+        drivers += fmt::format("{},", driver);
+    }
+    return drivers;
+}
+
 /// Keeps SDL's video running for as long as it lives.
 class VideoSystem {
 public:
@@ -34,23 +46,16 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-        if (FellBackToInvisibleDriver()) {
-            SDL_Quit();
+        // The player's own SDL_VIDEODRIVER counts for more than an ordinary hint.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : VisibleDrivers().c_str(),
+                                offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error("There is no display to open a window on");
         }
     }
     ~VideoSystem() { SDL_Quit(); }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
-
-private:
-    static bool FellBackToInvisibleDriver() {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
-    }
 };
 
 PixelSize DefaultSizeThatFits() {
@@ -220,6 +225,8 @@ void Window::Rumble(float strength, float seconds) {
     SDL_HapticRumblePlay(native->motor.get(), strength,
                          static_cast<Uint32>(seconds * kMillisecondsPerSecond));
 }
+
+void UseOffscreenContext() { static const Window window({.offscreen = true}); }
 
 std::filesystem::path PreferenceFolder(const std::string& gameName) {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", gameName.c_str()), SDL_free);

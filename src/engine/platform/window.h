@@ -6,16 +6,11 @@
 #include <string>
 
 #include "engine/platform/device.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/pixel_size.h"
 
 namespace dustup {
 
 class Platform;
-
-struct PixelSize {
-    int width = Screen::kDefaultWidth;
-    int height = Screen::kDefaultHeight;
-};
 
 struct WindowOptions {
     std::string title{};
@@ -43,6 +38,9 @@ private:
     struct Native;
     std::unique_ptr<Native> native;
 };
+
+/// Makes sure of a graphics context that needs no display. It lasts as long as the program.
+void UseOffscreenContext();
 
 /// The folder where this user's files of the game belong, made if need be. Empty when there is none.
 std::filesystem::path PreferenceFolder(const std::string& gameName);

@@ -1,0 +1,75 @@
+#include "playtest/commands/script.h"
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "playtest/game_driver.h"
+#include "playtest/json.h"
+#include "support/game_test.h"
+
+namespace dustup {
+namespace {
+
+using testing::HasSubstr;
+
+class ScriptTest : public GameTest {
+protected:
+    ScriptTest() { BootWithEmptyMaps(); }
+
+    std::string Play(const std::string& lines) {
+        GameDriver driver(*engine);
+        std::istringstream in(lines);
+        std::ostringstream out;
+        RunScript(driver, in, out);
+        return out.str();
+    }
+};
+
+TEST_F(ScriptTest, ALineThatCannotBeCarriedOutSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait", "wait takes SECONDS"},
+        {"wait -1", "wait takes SECONDS"},
+        {"wait nan", "wait takes SECONDS"},
+        {"wait 1s", "wait takes SECONDS"},
+        {"touch 0.5", "touch takes X and Y"},
+        {"touch 270 480", "touch takes X and Y"},
+        {"move 0.5 0.5 0.5", "move takes X and Y"},
+        {"lift now", "lift takes nothing"},
+        {"scene 1.5", "scene takes a BUILD_INDEX"},
+        {"scene 99", "there is no scene 99"},
+        {"tap Big Red", "no button named 'Big Red'"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT([&] { Play(each.first); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(each.second)));
+    }
+}
+
+TEST_F(ScriptTest, TouchesAreFractionsFromTheTopLeft) {
+    Play("touch 0.5 0.5\nmove 1 0.25");
+    ASSERT_EQ(Input::Get().Fingers().size(), 1u);
+    EXPECT_EQ(Input::Get().Fingers()[0].position, Vec2(1, 0.75f) * Screen::Get().Size());
+}
+
+TEST_F(ScriptTest, SceneArrivesBeforeTheNextLine) {
+    EXPECT_THAT(Play("scene 3\nstate"), HasSubstr(R"("scene": "Level_7_Train")"));
+    EXPECT_TRUE(IsWipeOpen());
+    EXPECT_THAT(Play("scene 0\nstate"), HasSubstr(R"("scene": "Level_1_Hospital")"));
+}
+
+TEST(JsonObject, EscapesTextAndRefusesNumbersThatAreNotFinite) {
+    std::ostringstream out;
+    JsonObject()
+        .Add("texts", std::vector<std::string>{"a\"b\\\n\té"})
+        .Add("at", Vec3{0.1f, -1e-9f, 2})
+        .Print(out);
+    EXPECT_EQ(out.str(), R"({"texts": ["a\"b\\\n\u0009é"], "at": [0.1, 0, 2]})"
+                         "\n");
+    EXPECT_ANY_THROW(JsonObject().Add("speed", kInfinity));
+}
+
+}  // namespace
+}  // namespace dustup

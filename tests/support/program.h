@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace dustup {
+
+struct ProgramResult {
+    int status = 0;
+    std::string output;
+    std::string errors;
+};
+
+/// Runs a shell command in which `dustup` and `playtest` are the programs of this build.
+ProgramResult RunProgram(const std::string& command, const std::string& input = "");
+
+/// Whether it failed by itself, with one line on standard error that contains `text`.
+testing::AssertionResult FailsWithOneLine(const ProgramResult& result, const std::string& text);
+
+}  // namespace dustup

@@ -1,0 +1,156 @@
+#include "playtest/commands/script.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/base/parse.h"
+#include "engine/platform/platform.h"
+#include "playtest/game_driver.h"
+#include "playtest/game_state.h"
+
+namespace dustup {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+constexpr double kLongestWaitSeconds = 1e7;
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// The part of a line that has not been read yet. A read that does not fit throws `Malformed`.
+class Words {
+public:
+    struct Malformed {};
+
+    explicit Words(std::string_view line) : rest(Trim(line)) {}
+
+    std::string_view Next() {
+        const std::string_view word = rest.substr(0, rest.find_first_of(kBlanks));
+        rest = Trim(rest.substr(word.size()));
+        return word;
+    }
+
+    /// All that is left, blanks included.
+    std::string_view Text() const {
+        Expect(!rest.empty());
+        return rest;
+    }
+
+    void End() const { Expect(rest.empty()); }
+
+    int LastInteger() const {
+        const std::optional<int> number = ParseInteger<int>(rest);
+        Expect(number.has_value());
+        return *number;
+    }
+
+    double NumberUpTo(double limit) {
+        const std::string word(Next());
+        char* end = nullptr;
+        const double number = std::strtod(word.c_str(), &end);
+        Expect(!word.empty() && *end == '\0' && number >= 0 && number <= limit);
+        return number;
+    }
+
+    double LastNumberUpTo(double limit) {
+        const double number = NumberUpTo(limit);
+        End();
+        return number;
+    }
+
+    Vec2 LastPoint() {
+        const double x = NumberUpTo(1);
+        return Screen::Get().FromTopLeftFraction(Vec2(x, LastNumberUpTo(1)));
+    }
+
+private:
+    static void Expect(bool fits) {
+        if (!fits) throw Malformed{};
+    }
+
+    std::string_view rest;
+};
+
+class Script {
+public:
+    Script(GameDriver& driver, std::ostream& out) : driver(driver), out(out) {}
+
+    void RunLine(std::string_view line) {
+        Words words(line);
+        const std::string_view name = words.Next();
+        if (name.empty() || name.front() == '#') return;
+        const Command& command = Find(name);
+        try {
+            if (command.arguments.empty()) words.End();
+            command.run(words);
+        } catch (Words::Malformed) {
+            const std::string_view expected = command.arguments.empty() ? "nothing" : command.arguments;
+            throw std::runtime_error(
+                fmt::format("'{}' is malformed: {} takes {}", Trim(line), name, expected));
+        }
+    }
+
+private:
+    struct Command {
+        std::string_view name;
+        std::string_view arguments;
+        std::function<void(Words&)> run;
+    };
+
+    const Command& Find(std::string_view name) const {
+        for (const Command& command : commands) {
+            if (command.name == name) return command;
+        }
+        throw std::runtime_error(fmt::format("there is no command '{}'", name));
+    }
+
+    /// Input takes a frame to reach the game.
+    std::function<void(Words&)> Feeding(std::function<void(Words&)> feed) {
+        return [this, feed](Words& words) {
+            feed(words);
+            driver.Step();
+        };
+    }
+
+    static constexpr std::string_view kPoint = "X and Y, each from 0 to 1";
+
+    GameDriver& driver;
+    std::ostream& out;
+    const std::vector<Command> commands = {
+        {"wait", "SECONDS, 0 or more",
+         [&](Words& words) { driver.Wait(words.LastNumberUpTo(kLongestWaitSeconds)); }},
+        {"scene", "a BUILD_INDEX", [&](Words& words) { driver.GoToScene(words.LastInteger()); }},
+        {"tap", "a BUTTON_NAME", [&](Words& words) { driver.Tap(words.Text()); }},
+        {"touch", kPoint, Feeding([](Words& words) { Input::Get().PressFinger(words.LastPoint()); })},
+        {"move", kPoint, Feeding([](Words& words) { Input::Get().MoveFinger(words.LastPoint()); })},
+        {"lift", "", Feeding([](Words&) { Input::Get().LiftFinger(); })},
+        {"type", "a TEXT", Feeding([](Words& words) { Input::Get().TypeText(words.Text()); })},
+        {"erase", "", Feeding([](Words&) { Input::Get().PressKey(Key::Backspace); })},
+        {"back", "", Feeding([](Words&) { Input::Get().PressKey(Key::Back); })},
+        {"pause", "", Feeding([](Words&) { Application::Get().SetPaused(true); })},
+        {"resume", "", Feeding([](Words&) { Application::Get().SetPaused(false); })},
+        {"shot", "a FILE", [&](Words& words) { driver.SavePicture(words.Text()); }},
+        {"state", "", [&](Words&) { DescribeGameState().Print(out); }},
+    };
+};
+
+}  // namespace
+
+void RunScript(GameDriver& driver, std::istream& lines, std::ostream& out) {
+    Script script(driver, out);
+    std::string line;
+    for (int number = 1; !Application::Get().IsQuitting() && std::getline(lines, line); ++number) {
+        try {
+            script.RunLine(line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("line {}: {}", number, error.what()));
+        }
+    }
+}
+
+}  // namespace dustup

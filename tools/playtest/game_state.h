@@ -1,0 +1,10 @@
+#pragma once
+
+#include "playtest/json.h"
+
+namespace dustup {
+
+/// What a person would see now: the scene, the buttons, the texts and the fighters.
+JsonObject DescribeGameState();
+
+}  // namespace dustup
