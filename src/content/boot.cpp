@@ -1,5 +1,6 @@
 #include "content/boot.h"
 
+#include "content/layers.h"
 #include "content/scenes/scene_list.h"
 #include "content/tables/tables.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,7 @@
 namespace dustup {
 
 void BootGame(const BootOptions& options) {
+    InstallLayers();
     InstallCatalogue(DataTable::Load("data/skins.toml"), DataTable::Load("data/weapons.toml"));
     InstallUnlockLists(DataTable::Load("data/unlocks.toml"));
     InstallMissions(DataTable::Load("data/missions.toml"));

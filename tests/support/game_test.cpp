@@ -2,7 +2,9 @@
 
 #include "content/scenes/scene_list.h"
 #include "engine/animation/animator.h"
+#include "engine/base/lists.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/ui/ui.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/flow/maps.h"
 
@@ -41,5 +43,18 @@ bool GameTest::ArriveAt(std::string_view sceneName, Duration limit) {
 bool GameTest::IsWipeOpen() {
     return LevelLoader::instance->Owner().GetInChildren<Animator>()->IsPlaying("Open");
 }
+
+bool GameTest::CanTap(std::string_view buttonName) { return Ui::Get().TapPoint(buttonName).has_value(); }
+
+bool GameTest::Tap(std::string_view buttonName, Duration limit) {
+    if (!AdvanceUntil([&] { return CanTap(buttonName); }, limit)) return false;
+    Input::Get().PressFinger(*Ui::Get().TapPoint(buttonName));
+    Step();
+    Input::Get().LiftFinger();
+    Step();
+    return true;
+}
+
+bool GameTest::Shows(std::string_view text) { return Contains(Ui::Get().VisibleTexts(), text); }
 
 }  // namespace dustup

@@ -33,6 +33,15 @@ protected:
 
     static bool IsWipeOpen();
 
+    /// Whether a finger could press a button of that name now.
+    static bool CanTap(std::string_view buttonName);
+
+    /// Waits until it can, and taps it as a finger would. False if the button does not come in time.
+    bool Tap(std::string_view buttonName, Duration limit = 20s);
+
+    /// Whether exactly this text is on the screen.
+    static bool Shows(std::string_view text);
+
 private:
     void AwaitFirstMap();
 

@@ -2,7 +2,10 @@
 
 #include "content/scenes/scene_list.h"
 #include "content/scenes/wipe.h"
+#include "content/screens/kit/kit.h"
 #include "game/core/flow/level_loader.h"
+#include "game/core/flow/loading_details.h"
+#include "game/core/flow/loading_panel.h"
 #include "game/core/flow/panel_loader.h"
 #include "game/core/save/fixing_playerprefs.h"
 #include "game/core/save/game_data.h"
@@ -14,6 +17,27 @@
 
 namespace dustup {
 namespace {
+
+using namespace kit;
+
+void AddTitle(Scene& scene) {
+    GameObject& canvas = AddCanvas(scene, "Title");
+    AddBackdrop(canvas, {0.5f, 0.5f});
+    AddIcon(canvas, "fist", Place::Center({0, 190}, {340, 340}));
+    AddText(canvas, "DUSTUP", kGoldText.Sized(210), Place::Center({0, -110}, {1000, 260}));
+}
+
+void AddWaitOverlay(Scene& scene) {
+    GameObject& canvas = AddCanvas(scene, "Wait Overlay", kWipeOrder - 1);
+    auto& overlay = AddGroup(canvas, "Loading Panel").Add<LoadingPanel>();
+    Hidden(AddDimmer(overlay));
+
+    Panel& message = AddPanel(overlay, "Message", kPanel, Place::Sized(860, 260));
+    AddText(message, "This is taking too long.\nPlease try again.", kInkText.Sized(52).Wrapped());
+    overlay.message = Hidden(message).Owner();
+
+    Hidden(AddIcon(canvas, "spinner", Place::Sized(200, 200))).Owner().Add<LoadingCircle>().speed = -360;
+}
 
 void AddLevelLoader(Scene& scene, const BootOptions& options) {
     auto& loader = scene.Add<LevelLoader>();
@@ -41,6 +65,8 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
 
     scene.Add<PanelLoader>();
     AddLevelLoader(scene, options);
+    AddWaitOverlay(scene);
+    AddTitle(scene);
 }
 
 }  // namespace dustup

@@ -5,7 +5,7 @@
 
 namespace dustup {
 
-/// The layers and masks that the rules use, looked up by name in the table that content installs.
+/// The layers and masks that the rules use, looked up by name once a scene.
 class PhysicsLayer : public QuarnUtility::Singleton<PhysicsLayer> {
 public:
     int Character = 0;

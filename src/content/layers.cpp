@@ -1,0 +1,17 @@
+#include "content/layers.h"
+
+namespace dustup {
+namespace {
+
+void MeetNothing(int layer) {
+    for (int other = 0; other < kLayerCount; ++other)
+        PhysicsWorld::Get().SetLayersCollide(layer, other, false);
+}
+
+}  // namespace
+
+void InstallLayers() {
+    for (const NamedLayer layer : {kHoverLayer, kAiBoundaryLayer, kEmptyRaycastLayer}) MeetNothing(layer);
+}
+
+}  // namespace dustup
