@@ -16,6 +16,7 @@ public:
     MaterialPtr material = Material::Shared(Shading::Prop);
     std::vector<MaterialPtr> furtherMaterials;  ///< For the sections after the first of a mesh with `splits`.
     PropertyBlock block;
+    int paintFrame = 0;  ///< Which frame of its material's paint it shows.
     bool castShadows = true;
     bool receiveShadows = true;
 

@@ -25,7 +25,7 @@ public:
     virtual ~SurfacePaint() = default;
 
     /// Gives the shader, which is in use, whatever `paint.glsl` reads.
-    virtual void Apply(const gpu::Shader& shader) const = 0;
+    virtual void Apply(const gpu::Shader& shader, int frame) const = 0;
 };
 
 /// How a mesh is lit. Colours and patterns are in the vertices, so most things share `Material::Shared`.

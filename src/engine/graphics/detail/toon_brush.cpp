@@ -175,7 +175,7 @@ void ToonBrush::SetSurfaceUniforms(const Drawable& drawable, const Material& mat
     shader.Set("uShadowStrength", shadows && drawable.receiveShadows ? 1.0f : 0.0f);
     shader.Set("uFogShare", material.fog);
     if (material.texture) material.texture->Bind();
-    if (material.paint) material.paint->Apply(shader);
+    if (material.paint) material.paint->Apply(shader, drawable.paintFrame);
 }
 
 }  // namespace dustup
