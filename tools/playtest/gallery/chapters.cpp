@@ -1,4 +1,5 @@
 #include "playtest/gallery/gallery.h"
+#include "playtest/gallery/skin_sheets.h"
 
 namespace dustup {
 namespace {
@@ -7,6 +8,7 @@ void ShowHome(Gallery& gallery) { gallery.AddScreen("screen-home"); }
 
 constexpr GalleryChapter kChapters[] = {
     {"home", ShowHome},
+    {"skins", ShowSkins},
 };
 
 }  // namespace

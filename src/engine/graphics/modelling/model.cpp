@@ -189,6 +189,17 @@ Model Model::OnBone(int bone) const {
     return result;
 }
 
+Model Model::Posed(const std::vector<Mat4>& bones) const {
+    Model result = *this;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Mat4 blend(0);
+        for (int k = 0; k < 4; ++k) blend += bones[weights[i].bones[k]] * weights[i].weights[k];
+        result.vertices[i].position = blend * Vec4(vertices[i].position, 1);
+        result.vertices[i].normal = Normalized(Mat3(blend) * vertices[i].normal);
+    }
+    return result;
+}
+
 Bounds Model::Measure() const {
     Bounds bounds;
     for (const std::uint32_t index : indices) bounds.Include(vertices[index].position);

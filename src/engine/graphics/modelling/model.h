@@ -95,6 +95,8 @@ public:
     Model InsideOut() const;
     /// Fixes the whole model to one bone of a skinned mesh.
     Model OnBone(int bone) const;
+    /// Bends it for good by its bone weights, with a matrix for each bone.
+    Model Posed(const std::vector<Mat4>& bones) const;
 
     // Results
 

@@ -1,0 +1,100 @@
+#include "content/skins/skin_art.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "content/skins/costumes/costumes.h"
+#include "engine/base/lists.h"
+
+namespace dustup {
+namespace {
+
+/// Everything above this belongs to the head alone.
+constexpr float kAboveTheShoulders = 2.78f;
+
+const std::map<Item, std::vector<costumes::Design>>& Designs() {
+    static const std::map<Item, std::vector<costumes::Design>> designs = {
+        {Item::solidSkin, costumes::Solids()},    {Item::giantSkin, costumes::Giants()},
+        {Item::peopleSkin, costumes::People()},   {Item::footballist, costumes::Footballers()},
+        {Item::exoticPeople, costumes::Heroes()}, {Item::halloween, costumes::Halloween()},
+    };
+    return designs;
+}
+
+costumes::Design DesignOf(int skinId) {
+    for (const auto& [kind, designs] : Designs()) {
+        const int position = skinId - FirstIdOf(kind);
+        if (position >= 0 && position < Count(designs)) return designs[position];
+    }
+    throw std::out_of_range(fmt::format("no costume has the id {}", skinId));
+}
+
+Model OnBothSides(const Model& right, Bone rightBone, Bone leftBone) {
+    return right.OnBone(IndexOf(rightBone)) + right.Scaled(-1, 1, 1).OnBone(IndexOf(leftBone));
+}
+
+}  // namespace
+
+SkinArt::SkinArt(Costume description)
+    : costume(std::move(description)), material(Material::Make(Shading::Fighter)) {
+    material->paint = std::make_shared<Paint>(costume.FinishedPaint());
+}
+
+int SkinArt::CountOf(Item kind) { return Count(Designs().at(kind)); }
+
+const SkinArt& SkinArt::Of(int skinId) {
+    static std::map<int, SkinArt> made;
+    auto found = made.find(skinId);
+    if (found == made.end()) found = made.emplace(skinId, DesignOf(skinId)()).first;
+    return found->second;
+}
+
+Model SkinArt::DressedBody() const {
+    const Model& bare = BodyModel(costume.build);
+    Model body = costume.HasOwnHead() ? bare.Below(kAboveTheShoulders) : bare;
+    body += costume.chest.OnBone(IndexOf(Bone::Spine));
+    body += costume.hips.OnBone(IndexOf(Bone::Pelvis));
+    body += OnBothSides(costume.upperArms, Bone::RightUpperArm, Bone::LeftUpperArm);
+    body += OnBothSides(costume.fists, Bone::RightFist, Bone::LeftFist);
+    body += OnBothSides(costume.feet, Bone::RightFoot, Bone::LeftFoot);
+    return body;
+}
+
+Model SkinArt::Headpiece() const { return costume.features.Eyeballs() + costume.head; }
+
+Model SkinArt::Buckle() const {
+    return costume.buckle.Outlined(0).At(Vec3(0, kWaistHeight, WaistDepth(costume.build)) -
+                                         BindOf(Bone::Pelvis).center);
+}
+
+Model SkinArt::Handle() {
+    const Vec3 root{0.33f, kWaistHeight - BindOf(Bone::Pelvis).center.y, -0.6f};
+    const Vec3 corner = kHandleBar + kRight * root.x;
+    const Vec3 across(-1, 1, 1);
+    const Model loop = Pipe({root, corner, corner * across, root * across}, 0.088f).Glossy(costumes::kGold);
+    return loop + Capsule(kLeft * 0.1f, kRight * 0.1f, 0.12f).At(kHandleBar).Painted(kStrapLayer);
+}
+
+MeshPtr SkinArt::BodyMesh() const {
+    if (!bodyMesh) bodyMesh = DressedBody().ToSkinnedMesh(BodyBindPoses());
+    return bodyMesh;
+}
+
+MeshPtr SkinArt::HeadpieceMesh() const {
+    if (!headpieceMesh) headpieceMesh = Headpiece().ToMesh();
+    return headpieceMesh;
+}
+
+MeshPtr SkinArt::BuckleMesh() const {
+    if (!buckleMesh) buckleMesh = Buckle().ToMesh();
+    return buckleMesh;
+}
+
+MeshPtr SkinArt::HandleMesh() {
+    static const MeshPtr mesh = Handle().ToMesh();
+    return mesh;
+}
+
+}  // namespace dustup

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "content/skins/costume.h"
+#include "engine/graphics/material.h"
+#include "game/economy/catalogue/item.h"
+
+namespace dustup {
+
+/// A costume turned into a material and meshes. Each is made at first use and kept for the whole run.
+///
+/// A dressed fighter is its body with everything that it wears below the neck, one piece on its head, and the
+/// belt's buckle and handle: nine draws over all passes.
+class SkinArt {
+public:
+    explicit SkinArt(Costume costume);
+
+    /// How many skins a kind has.
+    static int CountOf(Item kind);
+    /// Throws for an id that is no skin's.
+    static const SkinArt& Of(int skinId);
+
+    Costume costume;
+    MaterialPtr material;
+
+    /// In the body's space.
+    Model DressedBody() const;
+    /// The eyes and all that is worn on the head, but for the floppy piece, in the head's space.
+    Model Headpiece() const;
+    /// These two are in the pelvis's space.
+    Model Buckle() const;
+    static Model Handle();
+
+    MeshPtr BodyMesh() const;
+    MeshPtr HeadpieceMesh() const;
+    MeshPtr BuckleMesh() const;
+    static MeshPtr HandleMesh();
+
+private:
+    mutable MeshPtr bodyMesh;
+    mutable MeshPtr headpieceMesh;
+    mutable MeshPtr buckleMesh;
+};
+
+}  // namespace dustup

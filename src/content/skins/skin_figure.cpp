@@ -1,0 +1,107 @@
+#include "content/skins/skin_figure.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "content/fighters/motion/poser.h"
+#include "content/skins/skin_art.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene.h"
+
+namespace dustup {
+namespace {
+
+constexpr int kPortraitSize = 256;
+
+void Strike(Poser& poser, Stance stance) {
+    switch (stance) {
+        case Stance::Easy:
+            poser.Hips({0, -0.03f, 0}, {0, 0, 2}).Chest({0, 0, -3}).Head({-3, 0, -4});
+            poser.PlaceFist(kLeftSide, {-1.5f, 1.35f, 0.4f}).PlaceFist(kRightSide, {1.5f, 1.35f, 0.4f});
+            break;
+        case Stance::Guard:
+            poser.Hips({0, -0.1f, 0}, {3, 0, 0}).Chest({2, 0, 0}).Head({-7, 0, 3});
+            poser.PlaceFist(kLeftSide, {-1.25f, 2.1f, 0.8f}).PlaceFist(kRightSide, {1.25f, 1.85f, 0.8f});
+            break;
+        case Stance::Wave:
+            poser.Hips({0, -0.03f, 0}, {0, 0, -2}).Chest({0, 0, -3}).Head({-3, 0, -5});
+            poser.PlaceFist(kLeftSide, {-1.55f, 2.85f, 0.5f}).PlaceFist(kRightSide, {1.4f, 1.35f, 0.4f});
+            break;
+        case Stance::Flex:
+            poser.Hips({0, -0.1f, 0}, {0, 0, 0}).Head({-2, 0, 0});
+            poser.PlaceFist(kLeftSide, {-1.65f, 2.45f, 0.6f}).PlaceFist(kRightSide, {1.6f, 1.6f, 0.7f});
+            break;
+        case Stance::Cheer:
+            poser.Chest({-5, 0, 0}).Head({-6, 0, 0});
+            poser.PlaceFist(kLeftSide, {-1.6f, 3.2f, 0.4f}).PlaceFist(kRightSide, {1.6f, 3.2f, 0.4f});
+            break;
+    }
+    for (const BodySide& side : kBothSides) poser.PlaceFoot(side, side.Mirror({0.52f, 0.26f, 0}));
+}
+
+Stance UsualStance(int skinId) {
+    constexpr Stance kTurns[] = {Stance::Guard, Stance::Easy, Stance::Wave};
+    return SkinArt::Of(skinId).costume.build == BodyBuild::Brute ? Stance::Flex
+                                                                 : kTurns[skinId % std::size(kTurns)];
+}
+
+Model Posed(const SkinArt& art, Stance stance) {
+    Pose pose;
+    Poser poser(pose);
+    Strike(poser, stance);
+    const Skeleton::Placement bones = FighterSkeleton().Place(pose);
+
+    std::vector<Mat4> skinning = BodyBindPoses();
+    for (int bone = 0; bone < kBoneCount; ++bone) skinning[bone] = bones[bone].Matrix() * skinning[bone];
+
+    const Model head = art.Headpiece() + art.costume.floppy.At(art.costume.floppyPivot);
+    const Model belt = art.Buckle() + SkinArt::Handle();
+    return art.DressedBody().Posed(skinning) + head.Transformed(bones[IndexOf(Bone::Head)].Matrix()) +
+           belt.Transformed(bones[IndexOf(Bone::Pelvis)].Matrix());
+}
+
+MeshPtr FigureMesh(int skinId, Stance stance) {
+    static std::map<std::pair<int, Stance>, MeshPtr> made;
+    MeshPtr& mesh = made[{skinId, stance}];
+    if (!mesh) mesh = Posed(SkinArt::Of(skinId), stance).ToMesh();
+    return mesh;
+}
+
+}  // namespace
+
+MeshRenderer& AddSkinFigure(GameObject& parent, int skinId, std::optional<Stance> stance, Mood mood) {
+    const MeshPtr mesh = FigureMesh(skinId, stance.value_or(UsualStance(skinId)));
+    MeshRenderer& figure = parent.CreateChild("Figure", kZero, Euler(0, 180, 0))
+                               .Add<MeshRenderer>(mesh, SkinArt::Of(skinId).material);
+    figure.paintFrame = static_cast<int>(mood);
+    return figure;
+}
+
+void ComposePortrait(Scene& scene, int skinId) {
+    constexpr float kChest = 2.15f;
+    constexpr float kMargin = 0.1f;
+    constexpr float kMinSize = 2.3f;
+    const SkinArt& art = SkinArt::Of(skinId);
+    const Bounds head = (art.Headpiece() + art.costume.floppy.At(art.costume.floppyPivot)).Measure();
+    const float size = std::max({kMinSize, kHeadCenter.y + head.max.y - kChest + kMargin,
+                                 2 * std::max(head.max.x, -head.min.x) + kMargin});
+
+    AddSkinFigure(scene.Create("Sitter", kZero, Euler(0, 10, 0)), skinId, Stance::Easy);
+    Camera& camera = scene.Create("Camera", {0, kChest + size / 2, -10}).Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = size / 2;
+    camera.outlineScale = 3;
+}
+
+SpritePtr SkinPortrait(int skinId) {
+    static std::map<int, SpritePtr> made;
+    SpritePtr& portrait = made[skinId];
+    if (!portrait) {
+        portrait = Sprite::Photo(fmt::format("Portrait {}", skinId), glm::ivec2(kPortraitSize),
+                                 [skinId](Scene& scene) { ComposePortrait(scene, skinId); });
+    }
+    return portrait;
+}
+
+}  // namespace dustup

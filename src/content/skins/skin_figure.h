@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite.h"
+#include "game/presentation/mood.h"
+
+namespace dustup {
+
+enum class Stance { Easy, Guard, Wave, Flex, Cheer };
+
+/// Adds a child that shows a skin as one rigid mesh: for shop grids, trophies and prizes. It is some 4 units
+/// tall, stands on the parent's origin and faces -z, where cameras are. With no stance it takes the skin's
+/// usual one.
+MeshRenderer& AddSkinFigure(GameObject& parent, int skinId, std::optional<Stance> stance = {},
+                            Mood mood = Mood::Calm);
+
+/// The skin's head and shoulders, square, on a see-through background. It is drawn when first shown.
+SpritePtr SkinPortrait(int skinId);
+/// Fills a scene with the portrait's sitter and camera.
+void ComposePortrait(Scene& scene, int skinId);
+
+}  // namespace dustup
