@@ -19,7 +19,7 @@ public:
         // One manager may ask for another that is placed in the scene and whose turn has not yet come.
         if (!_instance) _instance = FindInScene<T>();
         if (!_instance) {
-            _instance = ActiveScene().Add<T>();
+            _instance = ActiveScene().Spawn(OnDemandPrefab()).template Get<T>();
             DebugLog::ShowColorLog("New SingleTone Created : ", _instance->Owner().name, "blue");
         }
         return *_instance;
@@ -39,7 +39,19 @@ public:
         if (!Get<HierarchyHighlighter>()) Owner().template Add<HierarchyHighlighter>(kMarkerColor);
     }
 
+protected:
+    /// Whether `Instance` made it, because the scene had none.
+    bool WasMadeOnDemand() const { return madeOnDemand; }
+
 private:
+    static Prefab OnDemandPrefab() {
+        return {std::string(dustup::TypeName<T>()), [](GameObject& object) {
+                    Singleton& made = object.Add<T>();
+                    made.madeOnDemand = true;
+                }};
+    }
+
+    bool madeOnDemand = false;
     static constexpr Color kMarkerColor = Hex(0xFFBDBD).WithAlpha(250.f / 255);
 
     static inline Ref<T> _instance;

@@ -15,4 +15,9 @@ public:
     void CallMissionComplete(Mission _mission);
 };
 
+/// `ReportMissions(Mission::DailyWin, Mission::WeeklyWin)` reports each in turn.
+void ReportMissions(std::same_as<Mission> auto... missions) {
+    (MissionsReportListener::Instance().ReceiveReportOnMission(missions), ...);
+}
+
 }  // namespace dustup
