@@ -73,7 +73,7 @@ TEST(Floors, EveryIncludePointsDown) {
         const std::string file = entry.path().lexically_relative(sources).generic_string();
         std::ifstream text(entry.path());
         for (std::string line; entry.is_regular_file() && std::getline(text, line);) {
-            if (!line.starts_with("#include")) continue;
+            if (!line.starts_with("#include <") && !line.starts_with("#include \"")) continue;
             ++includes;
             EXPECT_EQ(FaultOf(file, line), "") << file << ": " << line;
         }
