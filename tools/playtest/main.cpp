@@ -6,6 +6,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/parse.h"
+#include "game/core/flow/maps.h"
+#include "playtest/commands/bench.h"
+#include "playtest/commands/round.h"
 #include "playtest/commands/script.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/headless_game.h"
@@ -35,8 +38,10 @@ CLI::Option* AddNumber(CLI::App& command, const std::string& name, T lowest, T h
 class Playtest {
 public:
     Playtest() {
+        AddRound();
         AddScript();
         AddGallery();
+        AddBench();
         app.require_subcommand(0, 1);
     }
 
@@ -82,6 +87,18 @@ private:
         return command;
     }
 
+    CLI::Option* AddMap(CLI::App& command, const std::string& help) {
+        const auto setMap = [this](int number) { map = number; };
+        return AddNumber<int>(command, "--map", 1, kMapCount, setMap, help);
+    }
+
+    void AddRound() {
+        CLI::App& command = AddCommand("round", "Let the autopilot fight one round");
+        AddMap(command, "The map to fight on")->required();
+        command.add_option("--film", path, "Save a picture each half second")->type_name("DIR");
+        command.callback([this] { PlayRound(options, *map, path).Print(std::cout); });
+    }
+
     void AddScript() {
         CLI::App& command =
             AddCommand("script",
@@ -109,8 +126,19 @@ private:
         command.callback([this] { RunGallery(options, path, chapter, std::cout); });
     }
 
+    void AddBench() {
+        CLI::App& command = AddCommand("bench", "Measure the maps over autopilot rounds");
+        AddMap(command, "Measure only this map");
+        command.callback([this] {
+            for (int each = map.value_or(1); each <= map.value_or(kMapCount); ++each) {
+                BenchMap(options, each).Print(std::cout);
+            }
+        });
+    }
+
     CLI::App app{"Plays Dustup with no window, and prints one JSON object a line.", "playtest"};
     PlaytestOptions options;
+    std::optional<int> map;
     std::string path;
     std::string chapter;
 };

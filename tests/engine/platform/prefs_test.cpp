@@ -85,7 +85,9 @@ TEST_F(PrefsFile, ADamagedSaveIsKeptUnderANewNameAndTheGameStartsFresh) {
     }
 }
 
-TEST_F(PrefsFile, AFullDiskIsReportedOnceAndKeepsTheLastGoodState) {
+using PrefsFileDeathTest = PrefsFile;
+
+TEST_F(PrefsFileDeathTest, AFullDiskIsReportedOnceAndKeepsTheLastGoodState) {
     SaveManyKeys();
     const auto playOnAFullDisk = [&] {
         Prefs prefs(path);

@@ -7,6 +7,7 @@
 
 #include "engine/base/parse.h"
 #include "engine/platform/platform.h"
+#include "playtest/fight.h"
 #include "playtest/game_driver.h"
 #include "playtest/game_state.h"
 
@@ -134,6 +135,7 @@ private:
         {"back", "", Feeding([](Words&) { Input::Get().PressKey(Key::Back); })},
         {"pause", "", Feeding([](Words&) { Application::Get().SetPaused(true); })},
         {"resume", "", Feeding([](Words&) { Application::Get().SetPaused(false); })},
+        {"fight", "", [&](Words&) { Fight(driver); }},
         {"shot", "a FILE", [&](Words& words) { driver.SavePicture(words.Text()); }},
         {"state", "", [&](Words&) { DescribeGameState().Print(out); }},
     };

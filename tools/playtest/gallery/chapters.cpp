@@ -1,3 +1,6 @@
+#include "game/core/flow/maps.h"
+#include "game/core/round/game_events.h"
+#include "playtest/fight.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/gallery/skin_sheets.h"
 
@@ -6,7 +9,18 @@ namespace {
 
 void ShowHome(Gallery& gallery) { gallery.AddScreen("screen-home"); }
 
+void ShowMaps(Gallery& gallery) {
+    constexpr double kMidFightSeconds = 3;
+    for (int map = 1; map <= kMapCount; ++map) {
+        gallery.driver.GoToScene(map);
+        if (!GameEvents::Existing()) continue;
+        Fight(gallery.driver, {.limitSeconds = kMidFightSeconds});
+        gallery.AddScreen(fmt::format("map-{:02}", map));
+    }
+}
+
 constexpr GalleryChapter kChapters[] = {
+    {"maps", ShowMaps},
     {"home", ShowHome},
     {"skins", ShowSkins},
 };

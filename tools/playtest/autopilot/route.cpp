@@ -1,0 +1,105 @@
+#include "playtest/autopilot/route.h"
+
+#include <algorithm>
+#include <map>
+#include <queue>
+
+#include "playtest/autopilot/terrain.h"
+
+namespace dustup {
+namespace {
+
+/// A risky stride counts as this many safe ones.
+constexpr float kRiskyCost = 6;
+constexpr float kGoalReach = 1;
+constexpr float kPadReach = 1;
+constexpr size_t kMostSquares = 4000;
+
+/// A best-first search over unit squares, which are probed as it reaches them.
+class RouteSearch {
+public:
+    RouteSearch(Vec3 goal, std::span<const Leap> leaps) : goal(goal), leaps(leaps) {}
+
+    std::vector<Vec3> From(Vec3 start) {
+        Square& first = squares[KeyOf(start)];
+        first = {.foothold = Foothold{start}, .cost = 0};
+        open.push({0, KeyOf(start)});
+
+        const Square* nearest = &first;
+        while (!open.empty() && squares.size() < kMostSquares && DistanceLeft(*nearest) > kGoalReach) {
+            Square& square = squares[open.top().second];
+            open.pop();
+            if (std::exchange(square.expanded, true)) continue;
+            if (DistanceLeft(square) < DistanceLeft(*nearest)) nearest = &square;
+            Expand(square);
+        }
+        return Retrace(*nearest);
+    }
+
+private:
+    using Key = std::pair<int, int>;
+    using Candidate = std::pair<float, Key>;
+
+    struct Square {
+        std::optional<Foothold> foothold;
+        float cost = kInfinity;
+        const Square* previous = nullptr;
+        const Leap* leap = nullptr;  ///< By which it is reached, if any.
+        bool expanded = false;
+    };
+
+    static Key KeyOf(Vec3 point) { return {std::lround(point.x), std::lround(point.z)}; }
+
+    float DistanceLeft(const Square& square) const { return Distance(square.foothold->point, goal); }
+
+    void Expand(const Square& square) {
+        const Vec3 here = square.foothold->point;
+        for (const float x : {-1.f, 0.f, 1.f}) {
+            for (const float z : {-1.f, 0.f, 1.f}) Reach(square, here + Vec3{x, 0, z}, nullptr);
+        }
+        for (const Leap& leap : leaps) {
+            if (Length(Flat(leap.from - here)) < kPadReach) Reach(square, leap.to, &leap);
+        }
+    }
+
+    void Reach(const Square& from, Vec3 point, const Leap* leap) {
+        const auto [entry, isNew] = squares.try_emplace(KeyOf(point));
+        Square& square = entry->second;
+        if (isNew) square.foothold = leap ? Foothold{point} : FindFoothold(point);
+        if (!square.foothold) return;
+
+        const float stride = Distance(from.foothold->point, square.foothold->point);
+        const float cost = from.cost + stride * (square.foothold->risky ? kRiskyCost : 1);
+        if (cost >= square.cost) return;
+        square.cost = cost;
+        square.previous = &from;
+        square.leap = leap;
+        open.push({cost + DistanceLeft(square), entry->first});
+    }
+
+    static std::vector<Vec3> Retrace(const Square& last) {
+        std::vector<Vec3> route;
+        for (const Square* square = &last; square->previous; square = square->previous) {
+            if (square->leap) {
+                route = {square->leap->from};
+            } else {
+                route.push_back(square->foothold->point);
+            }
+        }
+        std::reverse(route.begin(), route.end());
+        return route;
+    }
+
+    Vec3 goal;
+    std::span<const Leap> leaps;
+    std::map<Key, Square> squares;
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open;
+};
+
+}  // namespace
+
+std::vector<Vec3> PlanRoute(Vec3 start, Vec3 goal, std::span<const Leap> leaps) {
+    return RouteSearch(goal, leaps).From(start);
+}
+
+}  // namespace dustup

@@ -1,0 +1,90 @@
+#include "playtest/autopilot/terrain.h"
+
+#include <array>
+
+#include "content/layers.h"
+#include "engine/base/lists.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace dustup {
+namespace {
+
+LayerMask Floors() { return LayerMask::Of(kGroundLayer, kHoverLayer); }
+LayerMask Walls() { return LayerMask::Of(kDefaultLayer, kGroundLayer, kObjectLayer, kDestructibleLayer); }
+LayerMask DeadlyLayers() { return LayerMask::Of(kDeathLayer, kConfusionLayer, kAcidLayer); }
+
+constexpr float kHighestStep = 0.7f;
+constexpr float kDeepestStep = 1.5f;
+constexpr float kFighterHeight = 4;
+constexpr float kFighterRadius = 0.7f;
+constexpr float kSafetyMargin = 2;
+constexpr float kStride = 1;
+constexpr float kFlungBodyRadius = 0.6f;
+
+/// Every kind of hazard that is not known by its layer needs a line here.
+bool IsDeadly(const Collider& collider) { return DeadlyLayers().Has(collider.Owner().Layer()); }
+
+bool IsWall(const Collider& collider) {
+    const RigidBody* body = collider.Body();
+    return !collider.isTrigger && Walls().Has(collider.Owner().Layer()) && (!body || body->IsKinematic());
+}
+
+/// Looks at a column `radius` wide, from `bottom` above the ground up to a fighter's height.
+bool AnyInColumn(Vec3 ground, float radius, float bottom, bool (*test)(const Collider&)) {
+    std::array<Collider*, 64> slots{};
+    const Vec3 halfSize{radius, (kFighterHeight - bottom) / 2, radius};
+    const Vec3 center = ground + kUp * (bottom + halfSize.y);
+    return AnyOf(PhysicsWorld::Get().OverlapBox(center, halfSize, slots, LayerMask::All()),
+                 [test](const Collider* collider) { return test(*collider); });
+}
+
+std::optional<Vec3> GroundAt(Vec3 point, float rise = kHighestStep) {
+    const std::optional<RayHit> hit = PhysicsWorld::Get().Raycast(
+        point + kUp * rise, kDown, rise + kDeepestStep, Floors(), QueryTriggers::Ignore);
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+bool IsNearEdge(Vec3 ground) {
+    return AnyOf(std::array{kLeft, kRight, kForward, kBack}, [&](Vec3 side) {
+        const Vec3 beside = ground + side * kSafetyMargin;
+        return !GroundAt(beside, kFighterHeight) &&
+               !AnyInColumn(beside, kFlungBodyRadius / 2, kHighestStep, IsWall);
+    });
+}
+
+}  // namespace
+
+std::optional<Foothold> FindFoothold(Vec3 point) {
+    const std::optional<Vec3> ground = GroundAt(point);
+    if (!ground || AnyInColumn(*ground, kFighterRadius, kHighestStep, IsWall)) return std::nullopt;
+    const bool nearHazard = AnyInColumn(*ground, kSafetyMargin, 0, IsDeadly);
+    if (nearHazard && AnyInColumn(*ground, kFighterRadius, 0, IsDeadly)) return std::nullopt;
+    return Foothold{*ground, nearHazard || IsNearEdge(*ground)};
+}
+
+float ClearRun(Vec3 start, Vec3 direction, float limit) {
+    Vec3 point = start;
+    for (float distance = 0; distance < limit; distance += kStride) {
+        const std::optional<Foothold> next = FindFoothold(point + direction * kStride);
+        if (!next || next->risky) return distance;
+        point = next->point;
+    }
+    return limit;
+}
+
+std::optional<Doom> FindDoom(Vec3 start, Vec3 direction, float range) {
+    Vec3 point = start;
+    for (float distance = kStride; distance <= range; distance += kStride) {
+        point += direction * kStride;
+        if (AnyInColumn(point, kFlungBodyRadius, 0, IsDeadly)) return Doom{distance, true};
+        if (AnyInColumn(point, kFlungBodyRadius, kHighestStep, IsWall)) return std::nullopt;
+        const std::optional<Vec3> ground = GroundAt(point);
+        if (!ground) return Doom{distance, false};
+        point = *ground;
+    }
+    return std::nullopt;
+}
+
+}  // namespace dustup

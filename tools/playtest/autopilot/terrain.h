@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/math.h"
+
+// What a player sees of a map at a glance: where the ground ends, and what kills. It is all probed from the
+// colliders as they stand now, so it holds on any map, and on ground that moves.
+
+namespace dustup {
+
+struct Foothold {
+    Vec3 point;
+    bool risky = false;  ///< An edge or a hazard is within a stride or two.
+};
+
+/// Where a fighter would stand after a step to `point`, whose height is that of the ground it comes from.
+/// None for a drop, a wall or a hazard.
+std::optional<Foothold> FindFoothold(Vec3 point);
+
+/// How far, up to `limit`, one can run from `start` along a level direction with no risky step.
+float ClearRun(Vec3 start, Vec3 direction, float limit);
+
+/// The first deadly thing that a body would meet if it were flung along the ground.
+struct Doom {
+    float distance = 0;
+    bool isHazard = false;  ///< Otherwise it is a fall.
+};
+
+/// `start` is on the ground. None if a wall comes first, or nothing within `range`.
+std::optional<Doom> FindDoom(Vec3 start, Vec3 direction, float range);
+
+}  // namespace dustup
