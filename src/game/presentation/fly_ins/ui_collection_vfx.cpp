@@ -1,0 +1,72 @@
+#include "game/presentation/fly_ins/ui_collection_vfx.h"
+
+#include "engine/ui/text.h"
+#include "game/core/save/save_data.h"
+#include "game/presentation/fly_ins/counter_roll.h"
+
+namespace dustup {
+namespace {
+
+constexpr float kVideoLeadIn = 1.2f;
+
+int Coins() { return SaveData::Instance().GetCurrentScoredCoins(); }
+
+}  // namespace
+
+void UICollectionVFX::OnStart() {
+    IconSet set{vfxImageParent, TargetRect};
+    set.TakeIcons();
+    VfxImages = set.icons;
+    if (headerCoinText) headerCoinText->SetNumber(Coins());
+}
+
+void UICollectionVFX::GiftInit(int prize) {
+    IconSet set{vfxImageParent, TargetRect};
+    set.TakeIcons();
+    StartRoutine(ThenPay(Fly(set), [this, prize] { CreditGift(prize); }));
+}
+
+void UICollectionVFX::CreditGift(int prize) {
+    SaveData::Instance().AddScoredCoins(prize);
+    Text* counter = TargetRect->GetInChildren<Text>();
+    StartRoutine(RollToBalance(counter ? counter : headerCoinText.Pointer(), Coins() - prize));
+}
+
+void UICollectionVFX::StartCollectingTriple3(bool isTripleX) {
+    PayDebts();
+    Restart(tripleFlight, ThenPay(PlayTriple3CollectVfx(), [this, isTripleX] {
+                (isTripleX ? TripleCoinsArrived : ShopCoinsArrived).Raise();
+            }));
+}
+
+Routine UICollectionVFX::PlayTriple3CollectVfx() {
+    co_await Seconds(kVideoLeadIn);
+    co_await Fly({tripleXVfxParent, tripleXTarget, VfxImages});
+}
+
+void UICollectionVFX::PlayUICollectVfx(int /*prize*/) {
+    Burst({Owner().name == "WinPanel" ? &Owner() : vfxImageParent.Pointer(), TargetRect, VfxImages});
+}
+
+void UICollectionVFX::PlayEarnedCoinsVfx(std::function<void()> onTakeOff) {
+    PayDebts();
+    Restart(tripleFlight, CollectEarnedCoins(std::move(onTakeOff)));
+}
+
+Routine UICollectionVFX::CollectEarnedCoins(std::function<void()> onTakeOff) {
+    StartRoutine(Fly({vfxImageParent, TargetRect, VfxImages}));
+    co_await Seconds(maxTimeToSpread);
+    onTakeOff();
+    RollHeader();
+}
+
+void UICollectionVFX::RollHeader() {
+    StartRoutine(RollToBalance(headerCoinText, ShownNumber(*headerCoinText)));
+}
+
+Routine UICollectionVFX::RollToBalance(Ref<Text> counter, int from) {
+    co_await RollCounter(counter, from, Coins());
+    counter->SetNumber(Coins());
+}
+
+}  // namespace dustup

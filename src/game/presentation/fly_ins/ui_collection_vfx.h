@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "game/presentation/fly_ins/fly_in.h"
+
+namespace dustup {
+
+class Text;
+
+/// The coins of a gift box, of a video, and of the result panel.
+class UICollectionVFX : public FlyIn {
+public:
+    Ref<GameObject> vfxImageParent;
+    Ref<GameObject> TargetRect;
+    Ref<GameObject> tripleXVfxParent;  ///< A video's coins are the same icons, flown from here
+    Ref<GameObject> tripleXTarget;     ///< to here.
+    Ref<Text> headerCoinText;
+
+    // A video's coins have arrived, or never will. Whoever subscribes credits them.
+    Event<> TripleCoinsArrived;
+    Event<> ShopCoinsArrived;
+
+    void OnStart() override;
+
+    void SetVfxParent(GameObject& newParent) { vfxImageParent = newParent; }
+
+    /// Flies the children that `vfxImageParent` has now, and credits `prize` as they arrive. Gifts may
+    /// overlap.
+    void GiftInit(int prize);
+
+    /// For the triple-coins video, or else for the shop's.
+    void StartCollectingTriple3(bool isTripleX);
+
+    /// Only a burst.
+    void PlayUICollectVfx(int prize);
+
+    /// Flies coins that are already credited into the header. `onTakeOff` is called as they leave.
+    void PlayEarnedCoinsVfx(std::function<void()> onTakeOff);
+
+    /// Rolls the header from what it shows to the player's coins.
+    void RollHeader();
+
+private:
+    Routine PlayTriple3CollectVfx();
+    Routine CollectEarnedCoins(std::function<void()> onTakeOff);
+    Routine RollToBalance(Ref<Text> counter, int from);
+    void CreditGift(int prize);
+
+    RefList<GameObject> VfxImages;
+    Ref<RunningRoutine> tripleFlight;
+};
+
+}  // namespace dustup
