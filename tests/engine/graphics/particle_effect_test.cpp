@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/physics/colliders.h"
 #include "support/engine_test.h"
 
 namespace dustup {
@@ -81,6 +82,26 @@ TEST_F(Particles, AreBornOnASkinnedMeshWhereItsBonesHaveTakenIt) {
     flames.emitFrom = skin;
     flames.Emit(1);
     EXPECT_TRUE(Near(flames.Particles()[0].position, {4, 1, 2}));
+}
+
+TEST_F(Particles, ReportWhatTheyHitToAListenerThatMaySwitchThemOff) {
+    struct Warhead : Component, ParticleCollisionListener {
+        void OnParticleCollision(GameObject& other) override {
+            hits.push_back(other.name);
+            Owner().SetActive(false);
+        }
+        std::vector<std::string> hits;
+    };
+    ActiveScene().Create("Zone", {0, 3, 0}).Add<BoxCollider>(Vec3(9, 1, 9)).isTrigger = true;
+    ActiveScene().Create("Floor").Add<BoxCollider>(Vec3(9, 0.1f, 9));
+    ParticleEffect& rain =
+        AddEffect({.emission = {.burst = 3, .axis = kDown, .angle = {0}}, .motion = {.speed = {50}}}, {0, 6, 0});
+    rain.collidesWith = LayerMask::All();
+    const Warhead& warhead = rain.Owner().Add<Warhead>();
+    rain.Play();
+    Advance(0.5s);
+
+    EXPECT_EQ(warhead.hits, std::vector<std::string>{"Floor"});
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/graphics/camera_director.h"
 #include "engine/graphics/particles/particle_world.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 
 namespace dustup {
 namespace {
@@ -81,6 +83,7 @@ void ParticleEffect::Simulate() {
 
 void ParticleEffect::Move(Particle& particle, float seconds) {
     const ParticleMotion& motion = recipe.motion;
+    const Vec3 from = particle.position;
     particle.velocity.y -= motion.gravity * Scale() * seconds;
     particle.velocity /= 1 + motion.drag * seconds;
     particle.position += particle.velocity * seconds;
@@ -89,6 +92,16 @@ void ParticleEffect::Move(Particle& particle, float seconds) {
     particle.seconds += seconds;
     particle.age += seconds / particle.life;
     if (motion.sustained && emitting) particle.age = std::min(particle.age, recipe.look.growth.peakAt);
+    if (collidesWith != LayerMask{}) Collide(particle, from);
+}
+
+void ParticleEffect::Collide(Particle& particle, Vec3 from) {
+    const Vec3 path = particle.position - from;
+    if (LengthSquared(path) == 0) return;
+    const auto hit = PhysicsWorld::Get().Raycast(ParticleOrigin() + from, path, Length(path), collidesWith, QueryTriggers::Ignore);
+    if (!hit) return;
+    particle.age = 1;
+    struck.push_back(hit->collider->Owner());
 }
 
 void ParticleEffect::RunEmission(float seconds) {
@@ -118,8 +131,7 @@ void ParticleEffect::EmitAt(Vec3 center, int count) {
     float bearing = Draw({0, 360});
     for (int i = 0; i < count; ++i) {
         bearing = recipe.emission.evenly ? bearing + 360 / float(count) : Draw({0, 360});
-        const Vec3 start =
-            onSurface ? emitFrom->WorldPosition(Dice().Index(emitFrom->mesh->vertices)) : center;
+        const Vec3 start = onSurface ? emitFrom->WorldPosition(Dice().Index(emitFrom->mesh->vertices)) : center;
         particles.push_back(MakeParticle(start - ParticleOrigin(), bearing));
     }
 }
