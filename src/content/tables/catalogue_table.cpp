@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/tables/tables.h"
+#include "content/weapons/weapons.h"
 #include "game/economy/catalogue/item_template.h"
 
 namespace dustup {
@@ -22,6 +23,9 @@ constexpr std::array kSkinShelves{
 };
 constexpr Shelf kWeaponShelf{"weapon", Item::weapon, WEAPONS_DIR};
 
+/// Once its `ShopItem` has enlarged it, a weapon is as big as a skin.
+constexpr float kWeaponFigureSize = 0.75f;
+
 ItemRecord ReadRecord(const DataTable& row, Item kind, int index) {
     const ItemRecord record{
         .Price = row.Get<int>("price"),
@@ -42,7 +46,10 @@ ItemRecord ReadRecord(const DataTable& row, Item kind, int index) {
 }
 
 Prefab DisplayFigure(std::string name, const ItemRecord& record) {
-    return {std::move(name), [record](GameObject& figure) { figure.Add<ShopItem>(record); }};
+    return {std::move(name), [record](GameObject& figure) {
+                figure.Add<ShopItem>(record);
+                if (record.ItemType == Item::weapon) AddWeaponFigure(figure, record.UNIQUE_ID, kWeaponFigureSize);
+            }};
 }
 
 void InstallShelf(const DataTable& table, const Shelf& shelf, std::set<int>& usedIds) {

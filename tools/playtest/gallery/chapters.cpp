@@ -3,6 +3,7 @@
 #include "playtest/fight.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/gallery/skin_sheets.h"
+#include "playtest/gallery/weapon_sheet.h"
 
 namespace dustup {
 namespace {
@@ -23,6 +24,7 @@ constexpr GalleryChapter kChapters[] = {
     {"maps", ShowMaps},
     {"home", ShowHome},
     {"skins", ShowSkins},
+    {"weapons", ShowWeapons},
 };
 
 }  // namespace
