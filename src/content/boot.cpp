@@ -2,6 +2,7 @@
 
 #include "content/layers.h"
 #include "content/scenes/scene_list.h"
+#include "content/sounds/sound_bank.h"
 #include "content/tables/tables.h"
 #include "engine/scene/world.h"
 #include "game/core/flow/maps.h"
@@ -10,6 +11,7 @@ namespace dustup {
 
 void BootGame(const BootOptions& options) {
     InstallLayers();
+    InstallSounds();
     InstallCatalogue(DataTable::Load("data/skins.toml"), DataTable::Load("data/weapons.toml"));
     InstallUnlockLists(DataTable::Load("data/unlocks.toml"));
     InstallMissions(DataTable::Load("data/missions.toml"));

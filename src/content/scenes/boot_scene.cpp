@@ -3,6 +3,7 @@
 #include "content/scenes/scene_list.h"
 #include "content/scenes/wipe.h"
 #include "content/screens/kit/kit.h"
+#include "content/sounds/sound_bank.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/flow/loading_details.h"
 #include "game/core/flow/loading_panel.h"
@@ -14,6 +15,7 @@
 #include "game/menus/missions/mission_manager.h"
 #include "game/menus/services/analytics_event_manager.h"
 #include "game/menus/services/mobile_notifications.h"
+#include "game/presentation/cameras/scene_glow_settings.h"
 
 namespace dustup {
 namespace {
@@ -62,6 +64,9 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
 
     scene.Add<AnalyticsInitializer>();
     scene.Add<AnalyticsEventManager>().Owner().Add<MobileNotifications>();
+
+    AddSoundManager(scene);
+    scene.Add<SceneGlowSettings>();
 
     scene.Add<PanelLoader>();
     AddLevelLoader(scene, options);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/core/start_order.h"
 #include "game/presentation/cameras/camera_rig.h"
 
 namespace dustup {
@@ -12,6 +13,8 @@ class VirtualCamera;
 /// A map's main rig, on a virtual camera. It trails the player, and cuts away to a fighter that is thrown.
 class FollowCamera : public QuarnUtility::Singleton<FollowCamera>, public TurningCameraRig {
 public:
+    static constexpr int kStartOrder = start_order::kPlayerUsers;
+
     static constexpr int kLivePriority = 100;
     static constexpr int kIdlePriority = -100;
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/core/persistent_manager.h"
 
 namespace dustup {
 
 class Scene;
 
-/// Sets the glow and the gravity of each scene with a `Glow` that is loaded after its start. It belongs on an
-/// object that outlives scenes.
-class SceneGlowSettings : public Component {
+/// Sets the glow and the gravity of each scene with a `Glow` that is loaded after its start.
+class SceneGlowSettings : public PersistentManager<SceneGlowSettings> {
 public:
     Vec3 defaultGravity{0, -9.81f, 0};
 

@@ -1,0 +1,67 @@
+#include "content/effects/arena_cameras.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/glow.h"
+#include "engine/graphics/virtual_camera.h"
+#include "game/presentation/cameras/fall_off_camera.h"
+#include "game/presentation/cameras/follow_camera.h"
+#include "game/presentation/cameras/home_camera.h"
+#include "game/presentation/cameras/scene_glow_settings.h"
+
+namespace dustup {
+namespace {
+
+constexpr int kFollowPriority = 10;
+constexpr int kHomePriority = 20;
+
+VirtualCamera& AddShot(Scene& scene, std::string name, const ArenaView& view, int priority) {
+    GameObject& object = scene.Create(std::move(name), {0, view.height, -view.distance}, Euler(view.pitch, 0, 0));
+    VirtualCamera& shot = object.Add<VirtualCamera>();
+    shot.priority = priority;
+    return shot;
+}
+
+void FitToArena(TurningCameraRig& rig, const ArenaView& view) {
+    rig.zOffset = view.distance;
+    rig.minX = -view.halfWidth;
+    rig.maxX = view.halfWidth;
+    rig.minYRotation = -view.turn;
+    rig.maxYRotation = view.turn;
+}
+
+/// Swoops in after the body, and stays high enough to see it go over an edge.
+VirtualCamera& AddFallOffShot(Scene& scene, const ArenaView& view) {
+    VirtualCamera& shot = AddShot(scene, "Fall-off camera", view, FollowCamera::kIdlePriority);
+    shot.blendTime = 0.45f;
+    shot.body = {.offset = {0, 13, -12}, .lag = 0.3f, .lowest = 11};
+    shot.aim = {.offset = {0, 1, 0}, .lag = 0.06f};
+    FitToArena(shot.Owner().Add<FallOffCamera>(), view);
+    return shot;
+}
+
+void AddHomeShot(Scene& scene, const ArenaView& view) {
+    VirtualCamera& shot = AddShot(scene, "Home camera", view, kHomePriority);
+    shot.body = {.offset = {0, 8.5f, -14}};
+    shot.aim = {.offset = {0, 2.2f, 0}};
+    shot.Owner().Add<HomeCamera>();
+}
+
+}  // namespace
+
+FollowCamera& AddCameras(Scene& scene, const ArenaView& view) {
+    GameObject& main = scene.Create("Main camera", {0, view.height, -view.distance}, Euler(view.pitch, 0, 0));
+    main.Add<Camera>();
+    main.Add<AudioListener>();
+    main.Add<Glow>();
+    main.Add<GlowSetup>();
+
+    FollowCamera& rig = AddShot(scene, "Follow camera", view, kFollowPriority).Owner().Add<FollowCamera>();
+    FitToArena(rig, view);
+    rig.yOffset = view.height;
+    rig.fallOffEventVCM = AddFallOffShot(scene, view);
+    if (view.home) AddHomeShot(scene, view);
+    return rig;
+}
+
+}  // namespace dustup
