@@ -48,13 +48,15 @@ float Teardrop(vec2 p) {
 }
 
 float Splat(vec2 p, float seed) {
-    float away = length(p) - 0.5;
+    float away = length(p) - 0.46;
     for (int i = 0; i < 7; ++i) {
         float luck = Hash(float(i) + seed);
         float angle = (float(i) + luck * 0.6) * 2.0 * kPi / 7.0;
-        float lobe = length(p - vec2(sin(angle), cos(angle)) * (0.5 + 0.33 * luck)) - (0.24 - 0.14 * luck);
-        float blend = max(0.2 - abs(away - lobe), 0.0);
-        away = min(away, lobe) - blend * blend * 1.25;
+        vec2 tip = vec2(sin(angle), cos(angle)) * (0.55 + 0.28 * luck);
+        float along = clamp(dot(p, tip) / dot(tip, tip), 0.0, 1.0);
+        float arm = length(p - tip * along) - (0.19 - 0.06 * luck) * along * along;
+        float blend = max(0.16 - abs(away - arm), 0.0);
+        away = min(away, arm) - blend * blend * 1.5;
     }
     return away;
 }
@@ -65,7 +67,8 @@ vec3 Distances(int shape, vec2 p, float age, float seed) {
     float r = length(p);
     switch (shape) {
         case kPuff:
-            return vec3(r - 0.98, length(p - vec2(-0.2, 0.3)) - 0.56 * (1.0 - age), length(p - vec2(-0.14, 0.3)) - 0.95);
+            return vec3(r - 0.98, length(p - vec2(-0.1, 0.2)) - 0.8 * (1.0 - age),
+                        length(p - vec2(-0.14, 0.3)) - 0.95);
         case kStar:
             return vec3(Star(p, 5.0, 0.46, 0.0, 0.0), length(p - vec2(-0.13, 0.18)) - 0.12, kEverywhere);
         case kBurst:

@@ -16,7 +16,8 @@ constexpr int kFollowPriority = 10;
 constexpr int kHomePriority = 20;
 
 VirtualCamera& AddShot(Scene& scene, std::string name, const ArenaView& view, int priority) {
-    GameObject& object = scene.Create(std::move(name), {0, view.height, -view.distance}, Euler(view.pitch, 0, 0));
+    GameObject& object =
+        scene.Create(std::move(name), {0, view.height, -view.distance}, Euler(view.pitch, 0, 0));
     VirtualCamera& shot = object.Add<VirtualCamera>();
     shot.priority = priority;
     return shot;

@@ -52,7 +52,7 @@ ParticleRecipe ShockRing(float size, ParticleFacing facing) {
                      .size = {size},
                      .growth = {.start = 0.25f, .peakAt = 1},
                      .fade = 0.4f,
-                     .lift = 0.8f}};
+                     .lift = facing == ParticleFacing::Ground ? 0.4f : size}};
 }
 
 ParticleRecipe Stars(int count, float speed, float size) {
@@ -82,8 +82,8 @@ ParticleRecipe GroundDust(int count, float radius) {
     return {
         .emission =
             {.burst = count, .angle = {86, 90}, .evenly = true, .radius = {radius * 0.4f}, .rise = 0.3f},
-        .motion = {.life = {0.45f, 0.75f}, .speed = {radius * 3, radius * 4}, .gravity = -3, .drag = 6},
-        .look = {.colors = {kCream}, .size = {0.25f + radius * 0.05f, 0.4f + radius * 0.1f}, .lift = 0.7f}};
+        .motion = {.life = {0.35f, 0.75f}, .speed = {radius * 2, radius * 4.6f}, .gravity = -3, .drag = 6},
+        .look = {.colors = {kCream}, .size = {0.15f + radius * 0.05f, 0.4f + radius * 0.13f}, .lift = 0.7f}};
 }
 
 ParticleRecipe Chips(int count, float speed, std::vector<Color> colors) {

@@ -69,7 +69,7 @@ ParticleEffect& AddBurnEffect(GameObject& parent) {
 
 ParticleEffect& AddGlintEffect(GameObject& parent, float radius) {
     const ParticleRecipe twinkles{.emission = {.rate = 9, .loop = true, .radius = {radius * 0.6f, radius}},
-                                  .motion = {.life = {0.45f, 0.7f}, .gravity = -2},
+                                  .motion = {.life = {0.45f, 0.7f}, .gravity = -2, .attached = true},
                                   .look = {.shape = ParticleShape::Twinkle,
                                            .colors = {kLemon, kWhite},
                                            .core = kWhite,
@@ -78,6 +78,7 @@ ParticleEffect& AddGlintEffect(GameObject& parent, float radius) {
                                            .lift = radius}};
     ParticleEffect& effect = AddEffect(parent, "Glint", {twinkles});
     effect.playOnAwake = true;
+    effect.UseUnscaledTime();
     return effect;
 }
 

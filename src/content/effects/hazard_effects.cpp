@@ -47,11 +47,11 @@ ParticleEffect& Shaking(ParticleEffect& effect, float strength) {
 }  // namespace
 
 ParticleEffect& AddCrushEffect(GameObject& parent) {
-    return Shaking(
-        AddEffect(parent, "Crush",
-                  {Drops(26, kForward, 38, 24, GooColors()), Drops(12, kUp, 120, 15, GooColors()),
-                   GooSplat(2.8f, ParticleFacing::Camera), Rays(9, 2.6f, kWhite), Stars(5, 18, 0.5f)}),
-        kCrushShake);
+    return Shaking(AddEffect(parent, "Crush",
+                             {Drops(26, kForward, 38, 24, GooColors()), Drops(12, kUp, 120, 15, GooColors()),
+                              GooSplat(3.2f, ParticleFacing::Camera), ShockRing(4, ParticleFacing::Camera),
+                              Stars(5, 18, 0.5f)}),
+                   kCrushShake);
 }
 
 ParticleEffect& AddSquashEffect(GameObject& parent) {
@@ -103,7 +103,7 @@ ParticleEffect& AddExplosionEffect(GameObject& parent, float radius) {
 ParticleEffect& AddDustEffect(GameObject& parent, float radius) {
     return AddEffect(
         parent, "Dust",
-        {GroundDust(static_cast<int>(radius * 7), radius), ShockRing(radius, ParticleFacing::Ground)});
+        {GroundDust(static_cast<int>(radius * 5), radius), ShockRing(radius, ParticleFacing::Ground)});
 }
 
 ParticleEffect& AddSplashEffect(GameObject& parent, Color liquid) {
@@ -144,8 +144,8 @@ ParticleEffect& AddSpringEffect(GameObject& parent) {
 
 ParticleEffect& AddSmokeEffect(GameObject& parent, float radius) {
     const ParticleRecipe smoke{
-        .emission = {.burst = 2, .rate = 11, .loop = true, .angle = {0, 14}, .box = {radius, 0, radius}},
-        .motion = {.life = {0.8f, 1.2f}, .speed = {radius * 2, radius * 3.2f}},
+        .emission = {.burst = 2, .rate = 13, .loop = true, .angle = {0, 14}, .box = {radius, 0, radius}},
+        .motion = {.life = {0.8f, 1.2f}, .speed = {radius * 3, radius * 4.5f}},
         .look = {.colors = {kSoot},
                  .endColor = kAsh,
                  .outlined = true,

@@ -17,7 +17,7 @@ std::vector<Color> PartyColors() {
 ParticleLook ConfettiLook(std::vector<Color> colors) {
     return {.shape = ParticleShape::Chip,
             .colors = std::move(colors),
-            .size = {0.2f, 0.34f},
+            .size = {0.26f, 0.42f},
             .growth = {.start = 1, .peakAt = 0.75f},
             .spin = 360,
             .tumble = 2.5f};

@@ -21,7 +21,8 @@ void InstallPool(std::string_view folder, const std::vector<SoundRecipe>& varian
 }
 
 const AudioClipPtr& ClipOf(Explosion kind) {
-    static const AudioClipPtr clips[] = {MakeClip(BombSound()), MakeClip(FireballSound()), MakeClip(RocketSound())};
+    static const AudioClipPtr clips[] = {MakeClip(BombSound()), MakeClip(FireballSound()),
+                                         MakeClip(RocketSound())};
     return clips[static_cast<size_t>(kind)];
 }
 

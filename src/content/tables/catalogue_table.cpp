@@ -48,7 +48,8 @@ ItemRecord ReadRecord(const DataTable& row, Item kind, int index) {
 Prefab DisplayFigure(std::string name, const ItemRecord& record) {
     return {std::move(name), [record](GameObject& figure) {
                 figure.Add<ShopItem>(record);
-                if (record.ItemType == Item::weapon) AddWeaponFigure(figure, record.UNIQUE_ID, kWeaponFigureSize);
+                if (record.ItemType == Item::weapon)
+                    AddWeaponFigure(figure, record.UNIQUE_ID, kWeaponFigureSize);
             }};
 }
 

@@ -3,7 +3,9 @@
 namespace dustup::weapons {
 namespace {
 
-Model EyeWhite(float radius) { return Ball({radius, radius, radius * 0.55f}).Glowing(kWhite, 0.7f).Outlined(0.7f); }
+Model EyeWhite(float radius) {
+    return Ball({radius, radius, radius * 0.55f}).Glowing(kWhite, 0.7f).Outlined(0.7f);
+}
 
 }  // namespace
 
@@ -17,11 +19,14 @@ Model Medal(float radius, float depth) { return Cylinder(radius, depth).Turned(-
 
 Model Hoop(float radius, float thickness) { return Torus(radius, thickness).Turned(-90); }
 
-Model Stroke(const std::vector<Vec3>& knots, float radius, Pigment color) { return Tube(knots, radius).Decal(color); }
+Model Stroke(const std::vector<Vec3>& knots, float radius, Pigment color) {
+    return Tube(knots, radius).Decal(color);
+}
 
 Model GooglyEye(float radius) {
     const Model pupil = Ball(Vec3(0.52f, 0.58f, 0.25f) * radius, 10).Decal(kInk).At(0, 0, -0.42f * radius);
-    const Model glint = Ball(0.17f * radius, 6).Glowing(kWhite).Outlined(0).At(Vec3(-0.18f, 0.22f, -0.6f) * radius);
+    const Model glint =
+        Ball(0.17f * radius, 6).Glowing(kWhite).Outlined(0).At(Vec3(-0.18f, 0.22f, -0.6f) * radius);
     return EyeWhite(radius) + pupil + glint;
 }
 
@@ -33,7 +38,8 @@ Model CrossedEye(float radius) {
 Model SmilingFace(float width) {
     const Model smile = Stroke({{-0.26f, -0.2f, 0}, {0, -0.36f, -0.02f}, {0.26f, -0.2f, 0}}, 0.045f, kInk);
     const Model cheek = Ball({0.11f, 0.07f, 0.04f}, 8).Decal(kPink).At(0.44f, -0.15f, 0.03f);
-    return (smile + cheek.Mirrored() + GooglyEye(0.23f).AtEach({{-0.23f, 0.13f, 0}, {0.23f, 0.13f, 0}})).Scaled(width);
+    return (smile + cheek.Mirrored() + GooglyEye(0.23f).AtEach({{-0.23f, 0.13f, 0}, {0.23f, 0.13f, 0}}))
+        .Scaled(width);
 }
 
 Model OnBothSides(const Model& front) { return front.Around(2); }

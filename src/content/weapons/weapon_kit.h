@@ -4,8 +4,8 @@
 
 #include "engine/graphics/modelling/shapes.h"
 
-/// What the weapons are modelled with. Each is held at the origin, points up, shows its best side to -z, and is
-/// about three and a half units long.
+/// What the weapons are modelled with. Each is held at the origin, points up, shows its best side to -z, and
+/// is about three and a half units long.
 namespace dustup::weapons {
 
 struct WeaponDesign {

@@ -94,8 +94,8 @@ TEST_F(Particles, ReportWhatTheyHitToAListenerThatMaySwitchThemOff) {
     };
     ActiveScene().Create("Zone", {0, 3, 0}).Add<BoxCollider>(Vec3(9, 1, 9)).isTrigger = true;
     ActiveScene().Create("Floor").Add<BoxCollider>(Vec3(9, 0.1f, 9));
-    ParticleEffect& rain =
-        AddEffect({.emission = {.burst = 3, .axis = kDown, .angle = {0}}, .motion = {.speed = {50}}}, {0, 6, 0});
+    ParticleEffect& rain = AddEffect(
+        {.emission = {.burst = 3, .axis = kDown, .angle = {0}}, .motion = {.speed = {50}}}, {0, 6, 0});
     rain.collidesWith = LayerMask::All();
     const Warhead& warhead = rain.Owner().Add<Warhead>();
     rain.Play();

@@ -98,7 +98,8 @@ void ParticleEffect::Move(Particle& particle, float seconds) {
 void ParticleEffect::Collide(Particle& particle, Vec3 from) {
     const Vec3 path = particle.position - from;
     if (LengthSquared(path) == 0) return;
-    const auto hit = PhysicsWorld::Get().Raycast(ParticleOrigin() + from, path, Length(path), collidesWith, QueryTriggers::Ignore);
+    const auto hit = PhysicsWorld::Get().Raycast(ParticleOrigin() + from, path, Length(path), collidesWith,
+                                                 QueryTriggers::Ignore);
     if (!hit) return;
     particle.age = 1;
     struck.push_back(hit->collider->Owner());
@@ -131,7 +132,8 @@ void ParticleEffect::EmitAt(Vec3 center, int count) {
     float bearing = Draw({0, 360});
     for (int i = 0; i < count; ++i) {
         bearing = recipe.emission.evenly ? bearing + 360 / float(count) : Draw({0, 360});
-        const Vec3 start = onSurface ? emitFrom->WorldPosition(Dice().Index(emitFrom->mesh->vertices)) : center;
+        const Vec3 start =
+            onSurface ? emitFrom->WorldPosition(Dice().Index(emitFrom->mesh->vertices)) : center;
         particles.push_back(MakeParticle(start - ParticleOrigin(), bearing));
     }
 }
