@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/fighters/fighter_rig.h"
+#include "engine/scene/prefab.h"
+
+// Spawn these at the soles' place. The rules sit on child 2, the character object.
+
+namespace dustup {
+
+Prefab PlayerPrefab(Physique physique = Physique::Male);
+
+/// How a bot gets about; each is one of the `AiMove` strategies.
+enum class BotSteering {
+    Navigation,
+    SimpleNavigation,  ///< Only ever chases.
+    Physical,
+    Truck,
+};
+
+struct BotOptions {
+    BotSteering steering = BotSteering::Navigation;
+    bool reserve = false;  ///< Waits out of sight until another bot dies.
+    Physique physique = Physique::Male;
+};
+
+Prefab BotPrefab(const BotOptions& options = {});
+
+/// What the acid leaves of the player or of a bot. Spawn them inactive: they count down from their activation.
+Prefab PlayerHalfPrefab();
+Prefab BotHalfPrefab();
+
+}  // namespace dustup
