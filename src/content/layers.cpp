@@ -12,6 +12,11 @@ void MeetNothing(int layer) {
 
 void InstallLayers() {
     for (const NamedLayer layer : {kHoverLayer, kAiBoundaryLayer, kEmptyRaycastLayer}) MeetNothing(layer);
+
+    // Fighters meet capsule to capsule and limb to limb. `RagdollCollisions` has the finer rules.
+    for (const NamedLayer layer : {kBodyPartLayer, kPropLayer}) {
+        PhysicsWorld::Get().SetLayersCollide(kCharacterLayer, layer, false);
+    }
 }
 
 }  // namespace dustup

@@ -26,6 +26,7 @@
 #include "game/fighters/locomotion/character_half_controls.h"
 #include "game/fighters/locomotion/player_half_move.h"
 #include "game/fighters/locomotion/player_move.h"
+#include "game/presentation/cameras/look_at_camera.h"
 
 namespace dustup {
 namespace {
@@ -33,7 +34,8 @@ namespace {
 constexpr float kPunchZoneRadius = 3;
 constexpr Vec3 kGrabSensor{0, 1.2f, 0};
 
-/// Seconds that a knocked-out fighter lies. A bot takes longer each time, until it no longer beats the count of ten.
+/// Seconds that a knocked-out fighter lies. A bot takes longer each time, until it no longer beats the count
+/// of ten.
 constexpr float kPlayerGetUpDelay = 2.5f;
 constexpr float kBotGetUpDelay = 4.5f;
 constexpr float kBotGetUpDelayGrowth = 3;
@@ -101,6 +103,7 @@ CharacterHalfControls& BuildHalfBody(GameObject& top) {
     const FighterRig rig = BuildMarkedRig(top, Physique::Half);
     CharacterHalfControls& controls = rig.character.Add<CharacterHalfControls>();
     controls.DeathTimer = rig.character.CreateChild("Countdown", kCountdownPlace).Add<WorldText>();
+    controls.DeathTimer->Owner().Add<LookAtCamera>();
     rig.puppet.onLoseBalance.Subscribe(&controls, &CharacterHalfControls::OnBalanceLose);
     rig.puppet.onRegainBalance.Subscribe(&controls, &CharacterHalfControls::OnRegainBalance);
     return controls;

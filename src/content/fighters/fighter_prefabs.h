@@ -25,7 +25,8 @@ struct BotOptions {
 
 Prefab BotPrefab(const BotOptions& options = {});
 
-/// What the acid leaves of the player or of a bot. Spawn them inactive: they count down from their activation.
+/// What the acid leaves of the player or of a bot. Spawn them inactive: they count down from their
+/// activation.
 Prefab PlayerHalfPrefab();
 Prefab BotHalfPrefab();
 

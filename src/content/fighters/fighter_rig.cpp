@@ -3,8 +3,8 @@
 #include "content/fighters/motion/body_clips.h"
 #include "content/fighters/motion/fighter_animations.h"
 #include "content/fighters/motion/poser.h"
+#include "content/layers.h"
 #include "engine/physics/colliders.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_collisions.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
@@ -61,7 +61,7 @@ Muscle AddMuscle(GameObject& muscles, Bone bone) {
     const bool left = bind.center.x < 0;
 
     GameObject& object = muscles.CreateChild(std::string(bind.name), bind.center);
-    object.SetLayer(LayerNamed("BodyPart"));
+    object.SetLayer(kBodyPartLayer);
     RigidBody& body = object.Add<RigidBody>(part.mass);
     body.SetIsotropicInertia(kInertiaFactor);
     if (part.role == MuscleRole::Hand) {
@@ -83,7 +83,7 @@ Muscle AddMuscle(GameObject& muscles, Bone bone) {
 }
 
 CapsuleCollider& AddController(GameObject& character, float height) {
-    character.SetLayer(LayerNamed("Character"));
+    character.SetLayer(kCharacterLayer);
     character.Add<RigidBody>(kControllerMass).freezeRotation = true;
     return character.Add<CapsuleCollider>(kControllerRadius, height, kUp * (height / 2));
 }
@@ -113,7 +113,7 @@ FighterRig BuildFighterRig(GameObject& top, Physique physique) {
 
     puppet.rig = rig;
     puppet.controller = AddController(character, half ? kHalfBodyHeight : kFighterHeight);
-    puppet.groundMask = MaskNamed("Default", "Ground");
+    puppet.groundMask = LayerMask::Of(kDefaultLayer, kGroundLayer);
     rig.Owner().Add<RagdollCollisions>(rig, *puppet.controller);
     return {character, puppet, rig, handle, bones};
 }

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "game/fighters/brain/brain.h"
+#include "game/fighters/combat/character_grab.h"
 
 namespace dustup {
 namespace {
@@ -18,9 +20,25 @@ constexpr float kStridesPerUnit = 0.19f;
 void BodyLanguage::OnCreate() {
     animator = Require<Animator>();
     body = Require<RigidBody>();
+    brain = Get<Brain>();
 }
 
-void BodyLanguage::FixedUpdate() { ShowTravel(); }
+void BodyLanguage::FixedUpdate() {
+    ShowTravel();
+    if (brain) ShowIntent();
+}
+
+void BodyLanguage::ShowIntent() {
+    const GameObject* target = brain->PunchTarget;
+    if (target) animator->SetFloat(kReach, Distance(Position(), target->Position()));
+    animator->SetBool(kThreatened, target != nullptr);
+    animator->SetBool(kAirborne, brain->IsJumping);
+    animator->SetBool(kHovering, brain->Hovering != 0);
+
+    const CharacterGrab& hands = *brain->Grab;
+    animator->SetLayerWeight(kCarryLayer, hands.OtherBrain || hands.halfChar ? 1 : 0);
+    animator->SetLayerWeight(kPropLayer, hands.lightObject ? 1 : 0);
+}
 
 void BodyLanguage::ShowTravel() {
     const Vec3 velocity = Flat(Inverse(Rotation()) * body->velocity);

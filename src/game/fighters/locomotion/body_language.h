@@ -6,6 +6,7 @@
 namespace dustup {
 
 class Animator;
+class Brain;
 class RigidBody;
 
 /// Tells a fighter's animation what its body is doing, so that the legs match the ground they cover, punches
@@ -29,9 +30,11 @@ public:
 
 private:
     void ShowTravel();
+    void ShowIntent();
 
     Ref<Animator> animator;
     Ref<RigidBody> body;
+    Ref<Brain> brain;  ///< A figure without one only walks.
     Vec3 travel;
 };
 
