@@ -2,6 +2,8 @@
 
 #include "content/layers.h"
 #include "content/scenes/scene_list.h"
+#include "content/screens/dialogs.h"
+#include "content/screens/flags.h"
 #include "content/sounds/sound_bank.h"
 #include "content/tables/tables.h"
 #include "engine/scene/world.h"
@@ -15,6 +17,8 @@ void BootGame(const BootOptions& options) {
     InstallCatalogue(DataTable::Load("data/skins.toml"), DataTable::Load("data/weapons.toml"));
     InstallUnlockLists(DataTable::Load("data/unlocks.toml"));
     InstallMissions(DataTable::Load("data/missions.toml"));
+    InstallFlags();
+    InstallDialogs();
 
     World::Get().SetSceneList(ListScenes(options));
     World::Get().LoadAtOnce(kBootScene);

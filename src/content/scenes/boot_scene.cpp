@@ -3,6 +3,7 @@
 #include "content/scenes/scene_list.h"
 #include "content/scenes/wipe.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/video_screen.h"
 #include "content/sounds/sound_bank.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/flow/loading_details.h"
@@ -12,6 +13,7 @@
 #include "game/core/save/game_data.h"
 #include "game/core/save/global_data.h"
 #include "game/core/save/time_tracker.h"
+#include "game/menus/dialogs/android_back_button.h"
 #include "game/menus/missions/mission_manager.h"
 #include "game/menus/services/analytics_event_manager.h"
 #include "game/menus/services/mobile_notifications.h"
@@ -67,6 +69,8 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
 
     AddSoundManager(scene);
     scene.Add<SceneGlowSettings>();
+    AddVideoPlayer(scene);
+    scene.Add<AndroidBackButton>();
 
     scene.Add<PanelLoader>();
     AddLevelLoader(scene, options);

@@ -25,7 +25,7 @@ void PaintGloss(Painter& painter, const Rect& face, float radius, const Hue& hue
                       Lerp(hue.top, kWhite, 0.8f));
 }
 
-void PaintBox(Painter& painter, const Rect& box, const PanelStyle& style) {
+void PaintBox(Painter& painter, const Rect& box, const PanelStyle& style, const Sprite* sprite) {
     if (style.shadow > 0) {
         painter.FillBox(box.Moved({0, -style.shadow}), style.radius,
                         style.outlineColor.WithAlpha(kShadowAlpha));
@@ -41,6 +41,11 @@ void PaintBox(Painter& painter, const Rect& box, const PanelStyle& style) {
         painter.FillBox({inside.min, {inside.max.x, inside.min.y + height}}, radius, style.hue.lip);
     }
     painter.FillBox(face, radius, {style.hue.top, style.hue.bottom});
+    if (sprite) {
+        const Vec2 room = face.Size() / sprite->size;
+        const Rect picture = Rect::Around(face.Center(), sprite->size * std::max(room.x, room.y));
+        painter.PictureBox(sprite->texture, picture, face, radius);
+    }
     if (style.gloss) PaintGloss(painter, face, radius, style.hue);
     painter.StrokeBox(box, style.radius, style.outline, style.outlineColor);
 }
@@ -64,8 +69,7 @@ void Panel::Paint(Painter& painter) {
         shown.gloss = false;
     }
 
-    if (!box.IsEmpty()) PaintBox(painter, box, shown);
-    Image::Paint(painter);
+    if (!box.IsEmpty()) PaintBox(painter, box, shown, sprite.get());
 }
 
 }  // namespace dustup

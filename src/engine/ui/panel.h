@@ -6,7 +6,8 @@
 namespace dustup {
 
 /// An image that is drawn instead of sampled: a rounded box that is crisp at any size. Its sprite, if it has
-/// one, lies on top. A straight fill shortens the box. On a `Button`'s object it shows that button's state.
+/// one, covers the face and is cut to it. A straight fill shortens the box. On a `Button`'s object it shows
+/// its state.
 class Panel : public Image {
 public:
     PanelStyle style;

@@ -77,7 +77,7 @@ Ui::~Ui() {
 
 template <class Visit>
 void Ui::ForEachWidget(const Visit& visit) const {
-    for (Canvas* canvas : canvases) Walk(canvas->Owner(), {.clip = WholeScreen()}, visit);
+    for (const Canvas* canvas : canvases) Walk(canvas->Owner(), {.clip = WholeScreen()}, visit);
 }
 
 void Ui::Add(Canvas& canvas) {
@@ -143,6 +143,7 @@ std::vector<Ui::Touch>::iterator Ui::FindTouch(const Finger& finger) {
 }
 
 bool Ui::OnFingerDown(const Finger& finger) {
+    anyFingerDown.Raise(finger);
     const Hit hit = HitTest(finger.position);
     if (!hit.widget) return false;
     if (hit.control && IsHeld(*hit.control)) return true;

@@ -29,6 +29,8 @@ public:
         Vec2 point;  ///< A tap here reaches it; in screen pixels.
     };
 
+    /// Raised for every finger, also one that a widget keeps from the game.
+    Event<const Finger&> anyFingerDown;
     Ref<TextField> focusedField;
 
     Ui();

@@ -143,6 +143,13 @@ BarParts AddBar(Under parent, const Place& place, Hue hue) {
     return {AddPanel(track, "Fill", style, inside), preview};
 }
 
+CountdownParts AddCountdown(Under parent, const Place& place) {
+    auto& dial = AddWidget<Dial>(parent, "Countdown", place);
+    const Panel& hub = AddPanel(dial, "Hub", {kGrape, kRound, kOutline, kInk},
+                                Place::Fill(Insets::All(kOutline + dial.thickness)));
+    return {dial, AddText(hub, "3", kHeroText.Sized(place.size.y * 0.48f))};
+}
+
 Image& AddBadge(Under parent) {
     Image& badge = AddCornerMark(parent, "Badge", "badge", 72);
     badge.Owner().Add<Breathe>(0.08f, 0.9f);

@@ -57,6 +57,14 @@ struct BarParts {
 /// About 56 high.
 BarParts AddBar(Under parent, const Place& place, Hue hue = kGold);
 
+struct CountdownParts {
+    Dial& dial;
+    Text& number;
+};
+
+/// A large number in a ring that runs down, about 400 across.
+CountdownParts AddCountdown(Under parent, const Place& place);
+
 /// Marks for the top right corner of a button or a card.
 Image& AddBadge(Under parent);
 Image& AddLock(Under parent);

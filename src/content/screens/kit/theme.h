@@ -58,6 +58,8 @@ inline constexpr float kBottomMargin = 60;
 /// The middle of the row of counters, from the top of the column.
 inline constexpr float kHeaderY = -120;
 inline constexpr float kIconButtonSize = 124;
+/// A size that reaches past the edges of any screen, from inside the safe column.
+inline constexpr float kEndless = 20000;
 
 // The sorting orders of canvases.
 inline constexpr int kBehindSceneOrder = -10;

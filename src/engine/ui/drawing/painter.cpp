@@ -139,6 +139,19 @@ void Painter::Picture(const TexturePtr& texture, float width, const Rect& box, c
     AddQuad(box, {region.uv.At(piece.min), region.uv.At(piece.max)}, kWhite, PictureEffect(space));
 }
 
+void Painter::PictureBox(const TexturePtr& texture, const Rect& picture, const Rect& box, float radius) {
+    if (box.IsEmpty()) return;
+    const Atlas::Region region = atlas.Find(texture, picture.Width() / space.pixel);
+    list.Use(*region.texture, space.clip);
+
+    TraceBox(box, radius);
+    const std::uint32_t first = list.NextCorner();
+    for (const Vec2& point : path) {
+        AddCorner(point, region.uv.At((point - picture.min) / picture.Size()), kWhite, PictureEffect(space));
+    }
+    for (std::uint32_t i = 2; i < path.size(); ++i) list.AddTriangle(first, first + i - 1, first + i);
+}
+
 void Painter::PictureSector(const TexturePtr& texture, const Rect& box, float fraction) {
     const Atlas::Region region = atlas.Find(texture, box.Width() / space.pixel);
     list.Use(*region.texture, space.clip);

@@ -55,6 +55,8 @@ public:
     /// Paints the part `piece` (fractions, from the bottom left) of a picture that is `width` wide as a
     /// whole.
     void Picture(const TexturePtr& texture, float width, const Rect& box, const Rect& piece);
+    /// Paints a picture cut to a rounded box. The cut is not feathered: put an outline over it.
+    void PictureBox(const TexturePtr& texture, const Rect& picture, const Rect& box, float radius);
     /// Paints `fraction` of a picture, clockwise from twelve o'clock.
     void PictureSector(const TexturePtr& texture, const Rect& box, float fraction);
     /// `fatten` is in ems.

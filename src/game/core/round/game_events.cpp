@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/joystick.h"
 #include "game/core/debug_log.h"
+#include "game/core/hud/ui_manager.h"
 #include "game/core/results/ui_score_coin.h"
 #include "game/core/round/game_speed.h"
 #include "game/core/save/global_data.h"
@@ -15,6 +16,7 @@
 #include "game/menus/missions/missions_report_listener.h"
 #include "game/presentation/cameras/follow_camera.h"
 #include "game/presentation/effects/vibration.h"
+#include "game/presentation/hud/ui_icon_manager.h"
 #include "game/presentation/sound/sound_manager.h"
 
 namespace dustup {
@@ -54,6 +56,7 @@ void GameEvents::CreatePlayersClone() {
 // --- The round ---
 
 void GameEvents::BeginLevelIntro() {
+    if (auto* ui = UIManager::Existing()) ui->TutorialCanvas->SetActive(false);
     LevelIntroEvent.Raise();
     StartGame();
 }
@@ -79,6 +82,7 @@ void GameEvents::ReceiveDeathReport(AiBrain& aiBrain, bool killedByPlayer) {
     if (std::exchange(BrainDeathInfoDictionary[aiBrain], true)) return;
 
     if (killedByPlayer) ++playerKillsThisRound;
+    if (auto* icons = UIIconManager::Existing()) icons->CrossOutIcon(aiBrain);
     AiDeathEvent.Raise(aiBrain);
 }
 
@@ -135,6 +139,7 @@ void GameEvents::RevivePanelWithDelay() {
 
     onRevivePanelEvents = true;
     revivedOnce = true;
+    if (auto* ui = UIManager::Existing()) ui->ActiveRevivePanel();
     GameSpeed::Instance().Freeze(*this);
 }
 

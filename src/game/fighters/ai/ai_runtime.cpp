@@ -32,6 +32,7 @@ void AiRuntime::SetKinematic() {
 }
 
 void AiRuntime::bringAi() {
+    waiting = false;
     myBrain->FighterRoot().SetPosition(spawnPosition + kUp * kRootDropHeight);
     Owner().SetPosition(spawnPosition + kUp * kBodyDropHeight);
 

@@ -12,6 +12,7 @@ class AiRuntime : public Component {
 public:
     void SetKinematic();
     void bringAi();
+    bool IsWaiting() const { return waiting; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -19,6 +20,7 @@ public:
 private:
     Ref<AiBrain> myBrain;
     Vec3 spawnPosition = kZero;
+    bool waiting = true;
 };
 
 }  // namespace dustup

@@ -1,0 +1,98 @@
+#include "game/core/hud/ui_manager.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/particles/particle_effect.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "game/core/flow/level_loader.h"
+#include "game/core/results/key_collection.h"
+#include "game/core/results/ui_score_coin.h"
+#include "game/core/round/game_events.h"
+#include "game/core/save/game_data.h"
+#include "game/core/save/save_data.h"
+#include "game/economy/upgrades/upgrade_button.h"
+#include "game/menus/services/analytics_event_manager.h"
+#include "game/menus/videos/ads_controller.h"
+#include "game/presentation/effects/key_vfx.h"
+#include "game/presentation/fly_ins/ui_collection_vfx.h"
+
+namespace dustup {
+namespace {
+
+constexpr Vec3 kConfettiOffset{-0.23f, 1.12f, 2.73f};
+
+}  // namespace
+
+void UIManager::OnCreate() {
+    Singleton::OnCreate();
+    if (auto* joystick = FindInScene<Joystick>()) {
+        JoystickPanel = joystick->Owner().Parent();
+        JoystickPanel->SetActive(false);
+    }
+}
+
+void UIManager::OnStart() {
+    GameEvents& round = GameEvents::Instance();
+    round.LevelIntroEvent.Subscribe(this, &UIManager::OnLevelStart);
+    round.WinEvent.Subscribe(this, &UIManager::OnPlayerWin);
+    round.LoseEvent.Subscribe(this, &UIManager::OnPlayerLose);
+
+    if (nxtLevelBtn) nxtLevelBtn->onClick.Subscribe(this, [] { LevelLoader::instance->LoadHomeScene(); });
+    if (confettiVfx && Camera::Main()) {
+        GameObject& confetti = Camera::Main()->Owner().SpawnChild(confettiVfx, {kConfettiOffset});
+        inGameConffeti = confetti.GetInChildren<ParticleEffect>();
+    }
+}
+
+void UIManager::OnLevelStart() {
+    JoystickPanel->SetActive(true);
+    ActiveHUD();
+}
+
+Routine UIManager::WinDelay() {
+    co_await RecordRound(true);
+    keyCollection->PlayerGetKey();
+}
+
+Routine UIManager::LoseDelay() {
+    co_await RecordRound(false);
+    keyCollection->OpenLeaderboard();
+}
+
+Routine UIManager::RecordRound(bool won) {
+    GameData::instance->isWon = won;
+    co_await NextFrame();
+
+    UIScoreCoin::Instance().GetLevelScore();
+    UIScoreCoin::Instance().SaveTotalScore();
+
+    GameData& data = *GameData::instance;
+    data.SetUIPanelState(GameData::kResultBoard);
+    won ? data.SaveWonRounds() : data.SaveLostRounds();
+    SaveData::Instance().SaveGameRounds();
+    SaveData::Instance().SaveVirtualLevel(false);
+    AnalyticsEventManager::instance->CompleteEvent(data.levelName, won);
+    UpgradeButton::ResetRoundLimits();
+}
+
+void UIManager::UpdateEarnedKeysUI() {
+    const int held = SaveData::Instance().GetKeysCount();
+    for (int slot = 0; slot < Count(keys); ++slot) {
+        keys[slot]->sprite = slot < held ? goldenKey : emptyKey;
+        keys[slot]->Require<KeyVfx>().SetEnabled(slot + 1 == held);
+    }
+    threeKeysBox->Require<KeyVfx>().SetEnabled(held > Count(keys));
+}
+
+void UIManager::RetryLevelButton() { LevelLoader::instance->LoadLevel(true); }
+
+void UIManager::WatchTripeXRewardedVideo() {
+    AdsController::instance->ShowRewardedVideo(RewardedType::TripleX);
+}
+
+void UIManager::PlayCoinCollectionVfx() {
+    if (uiCollectionVFX) uiCollectionVFX->PlayUICollectVfx(0);
+}
+
+}  // namespace dustup

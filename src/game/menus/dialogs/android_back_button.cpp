@@ -1,0 +1,73 @@
+#include "game/menus/dialogs/android_back_button.h"
+
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/scene/world.h"
+#include "game/core/flow/level_loader.h"
+#include "game/core/flow/maps.h"
+#include "game/core/flow/panel_loader.h"
+#include "game/core/hud/revive_panel.h"
+#include "game/core/save/game_data.h"
+#include "game/menus/dialogs/quit_dialogs.h"
+#include "game/menus/dialogs/warning_container.h"
+#include "game/menus/home/flag_panel.h"
+#include "game/menus/home/ui_tutorial.h"
+#include "game/menus/videos/ads_controller.h"
+
+namespace dustup {
+namespace {
+
+/// The player is being asked something else, or is already on the way out.
+bool IsBusy() {
+    return AdsController::instance->IsShowingVideo() || LevelLoader::instance->IsLoadPending() ||
+           FindInScene<RevivePanel>();
+}
+
+void Toggle(SlidingDialog* dialog) {
+    if (!dialog) return;
+    if (dialog->IsOpen()) return dialog->HideMessage();
+    dialog->ShowMessage();
+}
+
+void BackAtHome(FlagPanel* editor) {
+    if (editor && editor->isEditing) return editor->ConfirmButtonClicked();
+
+    auto* warning = FindInScene<WarningContainer>();
+    if (warning && warning->IsOpen()) return warning->CancelClicked();
+
+    Toggle(FindInScene<ExitMessageContainer>());
+}
+
+void BackInMenu(std::string_view sceneName) {
+    LevelLoader& loader = *LevelLoader::instance;
+    if (sceneName == LevelLoader::LEADERBOARD_SCENE) {
+        if (GameData::instance->GetUIPanelState() != GameData::kHomeBoard) return;
+        loader.SetIndex(Prefs::Get().GetInt(PanelLoader::PREVIOUS_LEVEL));
+        loader.LoadLevel(true);
+    } else if (sceneName == "SkinShopScene" || sceneName == "WeaponShopScene") {
+        GameData::instance->popupPermission = false;
+        loader.LoadHomeScene();
+    } else if (sceneName == "MissionsScene" || sceneName == "_Room_Office") {
+        loader.LoadHomeScene();
+    } else if (sceneName == "MagazineScene") {
+        loader.LoadRoomScene();
+    }
+}
+
+}  // namespace
+
+void AndroidBackButton::Update() {
+    if (!Input::Get().KeyDown(Key::Back) || IsBusy()) return;
+
+    const bool onMap = IsMap(ActiveScene().BuildIndex());
+    auto* editor = FindInScene<FlagPanel>();
+    if (editor || (onMap && World::Get().FindObject(UITutorial::kCanvasName))) {
+        BackAtHome(editor);
+    } else if (onMap) {
+        Toggle(FindInScene<PauseMessageContainer>());
+    } else {
+        BackInMenu(ActiveScene().Name());
+    }
+}
+
+}  // namespace dustup
