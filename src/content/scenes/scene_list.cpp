@@ -1,5 +1,6 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/maps/maps.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/closed_scene.h"
 
@@ -10,7 +11,7 @@ std::vector<SceneDefinition> ListScenes(const BootOptions& options) {
     return {
         {"Boot", [options](Scene& scene) { BuildBootScene(scene, options); }},
 
-        {"Level_1_Hospital", BuildClosedScene},
+        {"Level_1_Hospital", BuildHospital},
         {"Level_2_Apartment", BuildClosedScene},
         {"Level_7_Train", BuildClosedScene},
         {"Level_4_Truck", BuildClosedScene},

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dustup {
+
+class Scene;
+
+void BuildHospital(Scene& scene);
+
+}  // namespace dustup
