@@ -2,10 +2,10 @@
 
 uniform vec2 uScreen;
 uniform vec4 uSky[4];  // zenith, low sky, horizon, depths
-uniform float uHorizon;
+uniform vec2 uHorizon;  // its height, and how far above it the zenith is, in screens
 
-// 0 at the horizon and 1 at the top of the screen.
-float SkyHeight() { return (gl_FragCoord.y / uScreen.y - uHorizon) / (1. - uHorizon); }
+// 0 at the horizon and 1 at the zenith.
+float SkyHeight() { return (gl_FragCoord.y / uScreen.y - uHorizon.x) / uHorizon.y; }
 
 // The colour that distant things fade into.
 vec3 Haze() { return mix(uSky[3].rgb, uSky[2].rgb, smoothstep(-1.1, 0., SkyHeight())); }

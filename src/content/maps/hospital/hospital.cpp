@@ -76,6 +76,7 @@ void AddRooftop(GameObject& set) {
 void AddCityBelow(Arena& arena) {
     AddBackdrop(arena.Set(), City(kCity));
     AddCloudBank(arena.Set(), kCity.radius + 12, -23);
+    AddClouds(arena.Set(), {{-17, 15, 80, 3.4f}, {19, 8, 85, 3.8f}});  // For the home screen's lower view.
     AddDriftingClouds(arena.scene, {-1.2f, 0, 0},
                       {{-8, -4, 62, 2.4f}, {22, -9, 34, 2}, {-16, -8, 24, 1.8f}, {9, -9, -17, 1.5f}});
 }
@@ -83,7 +84,7 @@ void AddCityBelow(Arena& arena) {
 }  // namespace
 
 void BuildHospital(Scene& scene) {
-    Arena arena(scene, {.size = kRoofSize, .sky = kMorningSky, .timeScore = 300});
+    Arena arena(scene, {.size = kRoofSize, .sky = kMorningSky, .timeScore = 300, .view = {.pitch = 40}});
     AddRooftop(arena.Set());
     AddHelicopter(scene, {.position = {3, 2.1f, 17.2f}, .yaw = -125});
     AddCityBelow(arena);

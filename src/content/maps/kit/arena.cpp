@@ -46,7 +46,7 @@ Arena::Arena(Scene& scene, const ArenaPlan& plan)
     scene.Add<GameEvents>();
     scene.Add<BrainFinder>();
     scene.Add<GravityControl>().groundLayerMask = ground;
-    scene.Add<Atmosphere>(plan.sky);
+    scene.Add<Atmosphere>(plan.sky).restingPitch = plan.view.pitch;
     weapons.WeaponToGenerate = WeaponPrefab(kStarterWeapon);
     AddCameras(scene, plan.view);
     AddKillVolume(set, Bounds::Around({0, plan.killHeight - kAbyss.y / 2, 0}, kAbyss));

@@ -24,6 +24,12 @@ bool CastsShadow(const Drawable& drawable) {
     return drawable.castShadows && material.shading != Shading::Backdrop && IsSolid(drawable, material);
 }
 
+float SkyShift(const Atmosphere& atmosphere, const View& view) {
+    constexpr float kDegreesAScreen = 65;
+    const float pitch = AngleBetween(view.forward, kUp) - 90;
+    return (pitch - atmosphere.restingPitch.value_or(pitch)) / kDegreesAScreen;
+}
+
 bool IsHosted(const Drawable& drawable) { return drawable.Owner().GetInParents<ModelHost>() != nullptr; }
 
 }  // namespace
@@ -38,6 +44,7 @@ void StagePass::Draw(const Stage& stage, const View& view, const StageOptions& o
     }
     brush.view = view;
     brush.sky = atmosphere ? atmosphere->sky : Sky{};
+    brush.skyShift = atmosphere ? SkyShift(*atmosphere, view) : 0;
     brush.shadows = atmosphere ? &shadows : nullptr;
     brush.softShadows = atmosphere && full;
     brush.SetLamps(stage.lights);

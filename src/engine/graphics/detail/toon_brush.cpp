@@ -156,7 +156,7 @@ void ToonBrush::SetViewUniforms() const {
 void ToonBrush::SetSkyUniforms(const gpu::Shader& shader) const {
     const Vec4 gradient[] = {sky.zenith.Rgba(), sky.lowSky.Rgba(), sky.horizon.Rgba(), sky.depths.Rgba()};
     shader.Set("uSky", std::span<const Vec4>(gradient));
-    shader.Set("uHorizon", sky.horizonHeight);
+    shader.Set("uHorizon", Vec2(sky.horizonHeight + skyShift, 1 - sky.horizonHeight));
     shader.Set("uScreen", Vec2(view.size));
 }
 
