@@ -35,7 +35,8 @@ public:
     /// Unset, it follows the camera's gaze over the floor at y = 0.
     std::optional<Vec3> shadowFocus;
 
-    /// The camera's pitch at which the sky is as described. When it tilts, the sky then slides as a real one would.
+    /// The camera's pitch at which the sky is as described. When it tilts, the sky then slides as a real one
+    /// would.
     std::optional<float> restingPitch;
 
     explicit Atmosphere(const Sky& look = {}) : sky(look) {}

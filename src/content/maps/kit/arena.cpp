@@ -2,6 +2,7 @@
 
 #include "content/effects/effects_manager.h"
 #include "content/layers.h"
+#include "content/screens/round_screens.h"
 #include "content/weapons/weapons.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/renderer.h"
@@ -53,6 +54,7 @@ Arena::Arena(Scene& scene, const ArenaPlan& plan)
 
     // These run once the map's own function has ended.
     scene.WarmUp([&stills = set] { BatchStatic(stills); });
+    scene.WarmUp([&scene] { AddRoundScreens(scene); });
     if (plan.navigation) NavSurface::AddTo(scene, ground);
     Renderer::WarmUp(scene);
 }

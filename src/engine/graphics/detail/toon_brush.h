@@ -19,7 +19,7 @@ public:
 
     View view;
     Sky sky;
-    float skyShift = 0;  ///< Up the screen, as a share of its height.
+    float skyShift = 0;                  ///< Up the screen, as a share of its height.
     const ShadowMap* shadows = nullptr;  ///< Null for a picture without shadows.
     bool softShadows = false;
 
