@@ -1,6 +1,7 @@
 #include "content/fighters/fighter_prefabs.h"
 
 #include "content/layers.h"
+#include "content/skins/fighter_body.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
@@ -49,6 +50,7 @@ FighterRig BuildMarkedRig(GameObject& top, Physique physique) {
     rig.BoneObject(Bone::Head).Add<HeadFinder>();
     rig.handle.Add<GrabHandleFinder>();
     rig.character.Add<GrabbableObject>();
+    AddFighterBody(rig);
     return rig;
 }
 

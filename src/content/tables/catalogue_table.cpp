@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/skins/skin_figure.h"
 #include "content/tables/tables.h"
 #include "content/weapons/weapons.h"
 #include "game/economy/catalogue/item_template.h"
@@ -48,8 +49,11 @@ ItemRecord ReadRecord(const DataTable& row, Item kind, int index) {
 Prefab DisplayFigure(std::string name, const ItemRecord& record) {
     return {std::move(name), [record](GameObject& figure) {
                 figure.Add<ShopItem>(record);
-                if (record.ItemType == Item::weapon)
+                if (record.ItemType == Item::weapon) {
                     AddWeaponFigure(figure, record.UNIQUE_ID, kWeaponFigureSize);
+                } else {
+                    AddSkinFigure(figure, record.UNIQUE_ID);
+                }
             }};
 }
 

@@ -3,6 +3,7 @@
 #include "content/effects/effects_manager.h"
 #include "content/layers.h"
 #include "content/screens/round_screens.h"
+#include "content/skins/skin_appliers.h"
 #include "content/weapons/weapons.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/renderer.h"
@@ -46,6 +47,7 @@ Arena::Arena(Scene& scene, const ArenaPlan& plan)
     const LayerMask ground = LayerMask::Of(kGroundLayer);
     scene.Add<GameEvents>();
     scene.Add<BrainFinder>();
+    AddSkinAppliers(scene);
     scene.Add<GravityControl>().groundLayerMask = ground;
     scene.Add<Atmosphere>(plan.sky).restingPitch = plan.view.pitch;
     weapons.WeaponToGenerate = WeaponPrefab(kStarterWeapon);

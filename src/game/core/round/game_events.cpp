@@ -9,6 +9,7 @@
 #include "game/core/round/game_speed.h"
 #include "game/core/save/global_data.h"
 #include "game/core/save/save_data.h"
+#include "game/economy/skins/skin_applier.h"
 #include "game/fighters/brain/ai_brain.h"
 #include "game/fighters/brain/player_brain.h"
 #include "game/fighters/brain/puppets_manager.h"
@@ -41,7 +42,7 @@ void GameEvents::OnCreate() {
 }
 
 void GameEvents::OnStart() {
-    if (!WasMadeOnDemand()) CreatePlayersClone();
+    if (!WasMadeOnDemand() && !SkinApplier::IsMenu()) CreatePlayersClone();
 }
 
 void GameEvents::CreatePlayersClone() {
@@ -51,6 +52,7 @@ void GameEvents::CreatePlayersClone() {
     GameObject& copy = _playerBrain->FighterRoot().Copy(false);
     copy.name = "---RevivedPlayer-Root";
     _playerClone = copy.GetInChildren<PlayerBrain>();
+    if (SkinApplier::Existing()) SkinApplier::DressInCurrentSkin(*_playerClone);
 }
 
 // --- The round ---
@@ -193,7 +195,6 @@ Routine GameEvents::FireFemalePlayerEvent(Ref<Brain> newBrain) {
     PlayerReviveEvent.Raise(newBrain->Require<PlayerBrain>());
 }
 
-/// Hands the new body what the old one has gained since it was built, such as a map's tag.
 void GameEvents::DuplicateOldBrainComponents(Brain& newBrain, const Brain& oldBrain) {
     oldBrain.Owner().ForEach<Component>([&](const Component& old) {
         if (!newBrain.Owner().Has(old.Type())) old.CopyTo(newBrain.Owner());

@@ -51,6 +51,9 @@ public:
     /// Announces the female body as the player, once the skin applier has swapped it in.
     Routine FireFemalePlayerEvent(Ref<Brain> newBrain);
 
+    /// Hands the new body what the old one has gained since it was built, such as a map's tag.
+    static void DuplicateOldBrainComponents(Brain& newBrain, const Brain& oldBrain);
+
     void GoToSlowMotion();
 
     void OnCreate() override;
@@ -66,7 +69,6 @@ private:
     void ActivateCloneInputWithDelay();
     void LoseForGood();
     void ShowJoystick(bool show) const;
-    static void DuplicateOldBrainComponents(Brain& newBrain, const Brain& oldBrain);
 
     Routine SlowMotion();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/core/round/game_events.h"
 #include "game/core/round/level_manager.h"
+#include "game/economy/skins/skin_picker.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/ai/ai_runtime.h"
 #include "game/fighters/ai/ai_special_actions.h"
@@ -37,8 +38,9 @@ void AiManager::OnStart() {
     GameEvents::Instance().LevelIntroEvent.Subscribe(this, &AiManager::OnLevelStart);
     GameEvents::Instance().PlayerReviveEvent.Subscribe(this, &AiManager::OnPlayerRevive);
 
-    // The skin applier may have swapped the player's body since the scene woke.
-    _playerBrain = FindInScene<PlayerBrain>();
+    if (SkinPicker* picker = SkinPicker::Existing()) {
+        for (AiBrain* bot : aiBrains) picker->ApplyRandomSkin(*bot);
+    }
 
     if (SpecialActions) {
         for (AiBrain* bot : aiBrains) bot->Require<AiSpecialActions>().ApplyActions();

@@ -1,8 +1,10 @@
 #include "game/fighters/brain/health_bar.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "game/core/round/level_manager.h"
+#include "game/fighters/brain/brain.h"
 
 namespace dustup {
 namespace {
@@ -25,7 +27,14 @@ void CharactersColorDamage::OnStart() {
 }
 
 void CharactersColorDamage::LerpColor(float health) {
-    mySkin->block.SetFloat(DAMAGE_OVERLAY, 1 - InverseLerp(1, FullHealth(), health));
+    const float flush = 1 - InverseLerp(1, FullHealth(), health);
+    mySkin->block.SetFloat(DAMAGE_OVERLAY, flush);
+
+    // Ears, snouts and some whole heads are pieces of their own.
+    if (const Brain* brain = Owner().GetInParents<Brain>()) {
+        brain->GetHeadTransform().ForEachInChildren<MeshRenderer>(
+            [flush](MeshRenderer& piece) { piece.block.SetFloat(DAMAGE_OVERLAY, flush); });
+    }
 }
 
 }  // namespace dustup

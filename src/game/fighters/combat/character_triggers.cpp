@@ -7,6 +7,7 @@
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "game/core/physics_layer.h"
 #include "game/core/round/level_manager.h"
+#include "game/economy/skins/skin_applier.h"
 #include "game/fighters/brain/brain.h"
 #include "game/levels/kill_zones/death_trigger.h"
 #include "game/menus/missions/missions_report_listener.h"
@@ -100,7 +101,7 @@ void CharacterTriggers::FallInto(const Collider& deathVolume) {
 // --- The limp body's collisions ---
 
 void CharacterTriggers::OnCollisionEnter(const Collision& collision) {
-    if (DisabledTriggers || !myBrain->IsKnockedOut()) return;
+    if (DisabledTriggers || SkinApplier::IsMenu() || !myBrain->IsKnockedOut()) return;
 
     const PhysicsLayer& layers = PhysicsLayer::Instance();
     const GameObject& other = collision.other.Owner();
