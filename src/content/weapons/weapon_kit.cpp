@@ -7,11 +7,17 @@ Model EyeWhite(float radius) {
     return Ball({radius, radius, radius * 0.55f}).Glowing(kWhite, 0.7f).Outlined(0.7f);
 }
 
+/// A weapon is mostly silhouette, so its profile gets more points than its girth does.
+Contour FineSpline(const Contour& knots) {
+    const Detail fine(1.6f);
+    return Spline(knots);
+}
+
 }  // namespace
 
 Model Rod(float from, float to, float radius) { return Capsule({0, from, 0}, {0, to, 0}, radius); }
 
-Model Vase(const Contour& knots, int sides) { return Lathe(Spline(knots), kAuto, sides); }
+Model Vase(const Contour& knots, int sides) { return Lathe(FineSpline(knots), kAuto, sides); }
 
 Model Slab(const Contour& knots, float depth) { return Extrude(Loop(knots), depth); }
 

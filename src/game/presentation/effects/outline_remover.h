@@ -11,8 +11,7 @@ namespace dustup {
 class OutlineRemover : public QuarnUtility::Singleton<OutlineRemover> {
 public:
     /// Costume pieces with these names are too fine to carry a whole outline.
-    static constexpr std::array<std::string_view, 3> kFinePieces = {"FineHat", "FineBackPiece",
-                                                                    "FineHeadPiece"};
+    static constexpr std::array<std::string_view, 3> kFinePieces = {"Feelers", "Moth Wings", "Halo"};
 
     /// For the whole tree that `brain` is in, where head pieces hang from a "hat".
     void ReduceOutLineWidth(GameObject& brain);

@@ -5,6 +5,8 @@
 #include "game/core/round/game_events.h"
 #include "game/fighters/brain/brain_finder.h"
 #include "game/fighters/brain/player_brain.h"
+#include "game/economy/room/ui_room.h"
+#include "game/presentation/fly_ins/global_coin_vfx.h"
 #include "game/presentation/sound/sound_manager.h"
 
 namespace dustup {
@@ -116,6 +118,9 @@ void VfxManager::PlayDummyTargetVfx(Vec3 position, float coins) {
 
 void VfxManager::PlayRoomYellowHit(Vec3 position) { EmitAt(yellowHit, position, 1); }
 
-void VfxManager::BurstCoins(Vec3, float) {}
+void VfxManager::BurstCoins(Vec3 position, float coins) {
+    const auto grant = [](int count) { UIRoom::Instance().GrantCoins(count); };
+    coinVfx->SpreadCoins(false, grant, static_cast<int>(coins), position);
+}
 
 }  // namespace dustup

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace dustup {
+
+class Button;
+class Text;
+
+/// The room's header: the two balances, and the ways out.
+class UIRoom : public QuarnUtility::Singleton<UIRoom> {
+public:
+    Ref<Text> currentCoins;
+    Ref<Text> currentGoins;
+    Ref<Button> LoadMagazineButton;
+    Ref<Button> BackButton;
+
+    /// Stores the coins at once, and has the header count up to them.
+    void GrantCoins(int count);
+
+    void OnStart() override;
+
+private:
+    Routine AddUpCoinsText(int count);
+
+    int currentCoinsCount = 0;  ///< What the header shows once it has stopped counting.
+};
+
+}  // namespace dustup
