@@ -52,7 +52,7 @@ ParticleRecipe ShockRing(float size, ParticleFacing facing) {
                      .size = {size},
                      .growth = {.start = 0.25f, .peakAt = 1},
                      .fade = 0.4f,
-                     .lift = facing == ParticleFacing::Ground ? 0.4f : size}};
+                     .lift = facing == ParticleFacing::Ground ? 0.4f : size * 0.7f}};
 }
 
 ParticleRecipe Stars(int count, float speed, float size) {

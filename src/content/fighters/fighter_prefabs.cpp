@@ -1,6 +1,9 @@
 #include "content/fighters/fighter_prefabs.h"
 
+#include "content/effects/fight_effects.h"
 #include "content/layers.h"
+#include "engine/graphics/particles/particle_effect.h"
+#include "game/presentation/effects/burn_vfx_setup.h"
 #include "content/skins/fighter_body.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
@@ -83,6 +86,7 @@ FighterRig BuildFighter(GameObject& top, Physique physique) {
     rig.character.Add<CharacterGrab>();
     rig.character.Add<CharacterAnimator>();
     rig.character.Add<BodyLanguage>();
+    AddBurnEffect(rig.character).Owner().Add<BurnVfxSetup>();
     return rig;
 }
 

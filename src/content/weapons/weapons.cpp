@@ -25,6 +25,7 @@ using weapons::WeaponDesign;
 
 constexpr int kGoldenWeapon = 1049;
 constexpr float kCloseUpDetail = 1.4f;
+constexpr float kGoldenBloom = 0.5f;
 constexpr float kGlintRadius = 1.7f;
 constexpr int kPictureSize = 320;
 
@@ -86,15 +87,21 @@ void AddLooks(GameObject& object, int id) {
     MeshRenderer& renderer = object.Add<MeshRenderer>(ArtOf(id).mesh, Material::Shared(Shading::Fighter));
     if (id != kGoldenWeapon) return;
     renderer.material = Material::Make(Shading::Fighter, "Golden weapon");
-    renderer.material->bloom = 1;
+    renderer.material->bloom = kGoldenBloom;
     AddGlintEffect(object, kGlintRadius);
 }
 
 void BuildWeapon(GameObject& object, int id) {
     const WeaponArt& art = ArtOf(id);
-    AddLooks(object, id);
+
+    // Unturned, it lies across the screen with its best side up, and so that is how it lands.
+    const Quat lying = Euler(90, 55, 0);
+    std::vector<Vec3> hull;
+    for (const Vec3& corner : art.hull) hull.push_back(lying * corner);
+
+    AddLooks(object.CreateChild("Looks", kZero, lying), id);
     object.SetLayer(kPropLayer);
-    object.Add<ConvexCollider>(art.hull);
+    object.Add<ConvexCollider>(hull);
     object.Add<GrabbableObject>().Type = Grabbable::Light;
 
     RigidBody& body = object.Add<RigidBody>(Armoury().at(id).design.mass);
@@ -103,7 +110,7 @@ void BuildWeapon(GameObject& object, int id) {
 
     auto& weapon = object.Add<LightObjectPhysics>();
     weapon.id = id;
-    weapon.weaponAnhcor = art.grip;
+    weapon.weaponAnhcor = lying * art.grip;
     weapon.Throwable = true;
 }
 

@@ -32,6 +32,10 @@ void ParticleEffect::Play() {
     if (cameraShake > 0) CameraDirector::Get().AddImpulse(cameraShake, Position());
 }
 
+void ParticleEffect::Clear() {
+    Owner().ForEachInChildren<ParticleEffect>([](ParticleEffect& layer) { layer.particles.clear(); });
+}
+
 void ParticleEffect::Stop() {
     Owner().ForEachInChildren<ParticleEffect>([](ParticleEffect& layer) { layer.emitting = false; });
 }

@@ -35,6 +35,8 @@ public:
 
     /// Starts it again, unless it is looping already. Particles in the air fly on.
     void Play();
+    /// Removes the particles of this layer and those below it.
+    void Clear();
     /// No more are born, and those in the air live out their lives.
     void Stop();
     /// Adds particles to this layer alone, whether or not it is playing.

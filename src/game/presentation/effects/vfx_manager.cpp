@@ -31,6 +31,12 @@ void PlayAt(ParticleEffect* effect, Vec3 position) {
     effect->Play();
 }
 
+/// One swing can strike several limbs in as many frames, and their flashes would bury the victim.
+void RestartAt(ParticleEffect* effect, Vec3 position) {
+    if (effect) effect->Clear();
+    PlayAt(effect, position);
+}
+
 void EmitAt(ParticleEffect* effect, Vec3 position, int count) {
     if (!effect) return;
     effect->Owner().SetPosition(position);
@@ -68,11 +74,11 @@ const VfxManager::FighterEffects& VfxManager::EffectsOf(Brain& fighter) {
 }
 
 void VfxManager::PlayPunchVfx(Brain& puncherBrain, Vec3 position) {
-    PlayAt(EffectsOf(puncherBrain).punch, position);
+    RestartAt(EffectsOf(puncherBrain).punch, position);
 }
 
 void VfxManager::PlayRedHitVfx(Brain& puncherBrain, Vec3 position) {
-    PlayAt(EffectsOf(puncherBrain).redHit, position);
+    RestartAt(EffectsOf(puncherBrain).redHit, position);
 }
 
 void VfxManager::RestrictStunVfx(Brain& stunnedBrain, bool active, AudioSource*) {
