@@ -2,9 +2,8 @@
 
 #include "content/effects/fight_effects.h"
 #include "content/layers.h"
-#include "engine/graphics/particles/particle_effect.h"
-#include "game/presentation/effects/burn_vfx_setup.h"
 #include "content/skins/fighter_body.h"
+#include "engine/graphics/particles/particle_effect.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
@@ -31,6 +30,7 @@
 #include "game/fighters/locomotion/player_half_move.h"
 #include "game/fighters/locomotion/player_move.h"
 #include "game/presentation/cameras/look_at_camera.h"
+#include "game/presentation/effects/burn_vfx_setup.h"
 
 namespace dustup {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/base/random.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "game/core/round/game_events.h"
+#include "game/economy/room/ui_room.h"
 #include "game/fighters/brain/brain_finder.h"
 #include "game/fighters/brain/player_brain.h"
-#include "game/economy/room/ui_room.h"
 #include "game/presentation/fly_ins/global_coin_vfx.h"
 #include "game/presentation/sound/sound_manager.h"
 
