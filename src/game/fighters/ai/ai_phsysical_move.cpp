@@ -1,5 +1,6 @@
 #include "game/fighters/ai/ai_phsysical_move.h"
 
+#include "engine/base/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,7 @@
 #include "game/fighters/ai/ai_manager.h"
 #include "game/fighters/brain/brain.h"
 #include "game/fighters/locomotion/steering.h"
+#include "game/fighters/tactics/bomb_tactic.h"
 
 namespace dustup {
 namespace {
@@ -17,6 +19,10 @@ constexpr float kArrivalRadius = 1;
 constexpr float kWanderStopRadius = 1.5f;
 constexpr float kChaseStopRadius = 3.5f;
 constexpr float kBoundaryLookAhead = 2.5f;
+
+/// On the bomb map it gets rid of what it holds quickly.
+constexpr float kShortestBombSpin = 0.2f;
+constexpr float kLongestBombSpin = 0.7f;
 
 }  // namespace
 
@@ -31,7 +37,12 @@ void AiPhsysicalMove::OnCreate() {
 
 float AiPhsysicalMove::BeginSpin() {
     rb->velocity = kZero;
-    return AiMove::BeginSpin();
+    return Get<AiSpecialBomb>() ? GameRandom().Range(kShortestBombSpin, kLongestBombSpin)
+                                : AiMove::BeginSpin();
+}
+
+void AiPhsysicalMove::EndSpin() {
+    if (auto* tactic = Get<AiSpecialBomb>()) tactic->hasBomb = false;
 }
 
 void AiPhsysicalMove::MoveToTarget(const GameObject& targetTransform) {

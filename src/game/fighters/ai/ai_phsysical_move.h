@@ -18,6 +18,7 @@ public:
 
 private:
     float BeginSpin() override;
+    void EndSpin() override;
 
     /// False when it is as near as it will get.
     bool StepTowards(Vec3 goal);

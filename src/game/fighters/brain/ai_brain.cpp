@@ -16,6 +16,7 @@
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/combat/character_triggers.h"
 #include "game/fighters/locomotion/character_animator.h"
+#include "game/levels/mechanisms/acid.h"
 #include "game/menus/missions/missions_report_listener.h"
 
 namespace dustup {
@@ -200,7 +201,7 @@ void AiBrain::GetUpAfterClimb(Vec3) { throw std::logic_error("not implemented: a
 
 // --- Dying ---
 
-void AiBrain::SplitInHalf() {}
+void AiBrain::SplitInHalf() { AcidFunctionallity::Instance().ActivateAiHalf(*this); }
 
 void AiBrain::StickToCrusher(RigidBody& bodyPart, RigidBody& crusherJoint) {
     if (!Stuck) Brain::StickToCrusher(bodyPart, crusherJoint);

@@ -10,7 +10,6 @@ namespace dustup {
 namespace {
 
 constexpr std::string_view kControllerName = "Player---";
-constexpr float maxVelocityMagnitude = 30;
 constexpr float kMaxSpin = 4;  // Radians a second.
 constexpr float kMaxHandleSpin = 15;
 constexpr float kHoldingFistMass = 70;

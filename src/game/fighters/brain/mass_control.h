@@ -15,6 +15,7 @@ class RigidBody;
 class MassControl : public Component {
 public:
     static constexpr int kStartOrder = start_order::kFighters;
+    static constexpr float maxVelocityMagnitude = 30;
 
     Prefab offScreenIndicator;  ///< The HUD's pointer at a bot.
     Ref<GameObject> uiCanvas;   ///< Where that goes.

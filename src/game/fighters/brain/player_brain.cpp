@@ -5,6 +5,7 @@
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/locomotion/character_animator.h"
 #include "game/fighters/locomotion/player_move.h"
+#include "game/levels/mechanisms/acid.h"
 #include "game/menus/missions/missions_report_listener.h"
 #include "game/presentation/cameras/follow_camera.h"
 #include "game/presentation/effects/vibration.h"
@@ -114,7 +115,10 @@ Routine PlayerBrain::LiftOntoLedge(Vec3 ledge) {
     SetClimbing(false);
 }
 
-void PlayerBrain::SplitInHalf() { FighterRoot().SetActive(false); }
+void PlayerBrain::SplitInHalf() {
+    FighterRoot().SetActive(false);
+    AcidFunctionallity::Instance().ActivatePlayerHalf(Position());
+}
 
 void PlayerBrain::OnDeath() { GameEvents::Instance().HandlePlayerDeath(); }
 

@@ -5,6 +5,7 @@
 #include "game/fighters/brain/body_markers.h"
 #include "game/fighters/brain/brain.h"
 #include "game/fighters/combat/item_generator.h"
+#include "game/levels/attackers/bomb_explosion.h"
 #include "game/menus/missions/missions_report_listener.h"
 #include "game/presentation/effects/vfx_manager.h"
 #include "game/presentation/effects/vibration.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kStrikeDamage = 200;
 
 }  // namespace
+
+void LightObjectPhysics::OnStart() { isBomb = Get<BombExplosion>() != nullptr; }
 
 void LightObjectPhysics::OnCollisionEnter(const Collision& collision) {
     if (isBomb || !CanHit() || !MyBrain) return;
@@ -49,7 +52,7 @@ void LightObjectPhysics::DestroyWeapon() {
     if (CanHit()) MyBrain->Throw();
 
     MonsterProp::DestroyWeapon();
-    --ItemGenerator::Instance().weaponIsInGame;
+    if (!isBomb) --ItemGenerator::Instance().weaponIsInGame;
 }
 
 }  // namespace dustup

@@ -15,6 +15,7 @@ public:
 
     void DestroyWeapon() override;
 
+    void OnStart() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
 

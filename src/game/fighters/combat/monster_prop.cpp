@@ -4,6 +4,8 @@
 #include "game/fighters/brain/brain.h"
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/combat/character_triggers.h"
+#include "game/fighters/tactics/bomb_tactic.h"
+#include "game/levels/attackers/bomb_explosion.h"
 #include "game/presentation/effects/vfx_manager.h"
 
 namespace dustup {
@@ -43,7 +45,14 @@ Routine MonsterProp::PauseGrabbing() {
     Require<GrabbableObject>().Type = Grabbable::Light;
 }
 
-void MonsterProp::GetPickedUp() { OnPlayerAttack = MyBrain->CharacterTriggers->OnPlayerEvent; }
+void MonsterProp::GetPickedUp() {
+    OnPlayerAttack = MyBrain->CharacterTriggers->OnPlayerEvent;
+
+    BombExplosion* bomb = Get<BombExplosion>();
+    if (!bomb) return;
+    bomb->ActivateBomb();
+    if (auto* tactic = MyBrain->Get<AiSpecialBomb>()) tactic->hasBomb = true;
+}
 
 void MonsterProp::DestroyWeapon() {
     VfxManager::Instance().PlayWeaponDestructionVfx(Position());

@@ -7,6 +7,7 @@
 #include "engine/ui/joystick.h"
 #include "game/core/flow/level_loader.h"
 #include "game/fighters/brain/brain.h"
+#include "game/fighters/locomotion/character_climber.h"
 #include "game/fighters/locomotion/steering.h"
 
 namespace dustup {
@@ -66,8 +67,15 @@ void PlayerMove::Update() {
 
 void PlayerMove::Move() {
     const float speed = myBrain->Data.CurrentMoveSpeed / myBrain->Data.MediumMoveDamper;
-    moveDirection = StickDirection(joystick);
-    rb->velocity = WithY(moveDirection * speed, rb->velocity.y);
+    if (!myBrain->Climbing()) {
+        moveDirection = StickDirection(joystick);
+        rb->velocity = WithY(moveDirection * speed, rb->velocity.y);
+        return;
+    }
+
+    // When this ends the climb, the fighter keeps the speed that it was let go with.
+    moveDirection = Require<CharacterWalkClimb>().GetRelativeMoveDirection(joystick);
+    if (myBrain->Climbing()) rb->velocity = moveDirection * speed * extraForce;
 }
 
 void PlayerMove::LookRotation() {

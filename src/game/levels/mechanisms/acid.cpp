@@ -1,0 +1,67 @@
+#include "game/levels/mechanisms/acid.h"
+
+#include "engine/graphics/particles/particle_effect.h"
+#include "game/economy/skins/skin_picker.h"
+#include "game/fighters/brain/ai_brain.h"
+#include "game/fighters/brain/body_markers.h"
+#include "game/fighters/locomotion/character_half_controls.h"
+#include "game/levels/scenery/background_roller.h"
+#include "game/levels/victims.h"
+#include "game/presentation/cameras/follow_camera.h"
+#include "game/presentation/sound/sound_manager.h"
+
+namespace dustup {
+namespace {
+
+constexpr float kSplashHeight = 0.6f;
+
+CharacterHalfControls& BringIn(GameObject& half, Vec3 position) {
+    half.SetPosition(position);
+    half.SetActive(true);
+    return *half.GetInChildren<CharacterHalfControls>();
+}
+
+}  // namespace
+
+void AcidFunctionallity::OnStart() {
+    if (AiBrain1) BrainToHalfDictionary[*AiBrain1] = Ai1HalfObject;
+    if (AiBrain2) BrainToHalfDictionary[*AiBrain2] = Ai2HalfObject;
+}
+
+void AcidFunctionallity::ActivatePlayerHalf(Vec3 position) {
+    PlayerFollowCamera->target = BringIn(*PlayerHalfObject, position).Owner();
+}
+
+void AcidFunctionallity::ActivateAiHalf(Brain& bot) {
+    const Ref<GameObject>* half = BrainToHalfDictionary.Find(&bot);
+    if (half && *half) {
+        BringIn(**half, bot.Position()).myAiBrain = bot.As<AiBrain>();
+        GameObject& head = (*half)->GetInChildren<HeadFinder>()->Owner();
+        SkinPicker::ApplySkinOnHalfChar(**half, bot, head, bot.GetHeadTransform());
+    } else {
+        bot.SetDead(true);
+    }
+    bot.FighterRoot().SetActive(false);
+}
+
+void AcidWaterPlane::OnCreate() {
+    source = Owner().CreateChild("WaterSoundSource").Add<AudioSource>();
+    SoundingPiece::OnCreate();
+}
+
+void AcidWaterPlane::OnTriggerEnter(Collider& other) {
+    if (!FighterOf(other)) return;
+
+    GameObject& splash = vfx->Owner();
+    splash.SetPosition(WithY(other.Position(), Position().y));
+    splash.SetLocalPosition(WithY(splash.LocalPosition(), kSplashHeight));
+    vfx->Play();
+    source->Owner().SetPosition(splash.Position());
+    SoundManager::instance->PlayOneShot(*source, SoundManager::kAcidSound);
+}
+
+void AcidTextureScroll::Update() {
+    AcidMaterial->SetTextureOffset("_MainTex", {ScrolledSoFar(xSpeed), ScrolledSoFar(ySpeed)});
+}
+
+}  // namespace dustup

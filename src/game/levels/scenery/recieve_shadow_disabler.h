@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/graphics/drawable.h"
+
+namespace dustup {
+
+/// Keeps shadows off every mesh at or below its object.
+class RecieveShadowDisabler : public Component {
+public:
+    void DisableShadowOnSkin() {
+        Owner().ForEachInChildren<Drawable>([](Drawable& drawable) { drawable.receiveShadows = false; });
+    }
+
+    void OnCreate() override { DisableShadowOnSkin(); }
+};
+
+}  // namespace dustup
