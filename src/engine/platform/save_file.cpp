@@ -124,6 +124,8 @@ public:
         SetCheckpointOnClose(false);
     }
 
+    bool IsReadOnly() const { return sqlite3_db_readonly(connection.get(), "main") == 1; }
+
     /// The first statement also rolls back whatever a crash left half done.
     bool HasTables() { return Statement(connection.get(), "SELECT 1 FROM sqlite_master").Step(); }
 
@@ -207,6 +209,7 @@ PrefValues SaveFile::OpenAndRead() {
     fs::create_directories(path.parent_path(), ignored);
 
     auto opened = std::make_unique<Database>(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (opened->IsReadOnly()) throw SaveError("it is read-only", false);
     // A save cut down to a few bytes also has no tables, but it must not pass for a new one.
     if (!opened->HasTables() && IsMissingOrEmpty(path)) opened->CreateTable();
     PrefValues values = opened->ReadAll();
@@ -216,15 +219,13 @@ PrefValues SaveFile::OpenAndRead() {
 }
 
 PrefValues SaveFile::ReadWithoutWriting() const {
-    // The second way ignores changes that a crash left in the log, but also works in a read-only folder.
-    for (const std::string& name : {path.string(), ImmutableUri(path)}) {
-        try {
-            return Database(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
-        } catch (const SaveError&) {
-            continue;
-        }
+    // Read the ordinary way, a read-only save would get a read-only log beside it, and be stuck with that.
+    const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal"));
+    try {
+        return Database(hasLog ? path.string() : ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
+    } catch (const SaveError&) {
+        return {};
     }
-    return {};
 }
 
 void SaveFile::ReplaceDamagedFile(std::string_view damage) {
