@@ -9,54 +9,67 @@
 #include "game/fighters/brain/player_brain.h"
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/combat/monster_prop.h"
-#include "game/fighters/locomotion/player_move.h"
 #include "game/levels/launchers/jump_spring.h"
+#include "playtest/autopilot/escape.h"
+#include "playtest/autopilot/route.h"
 #include "playtest/autopilot/terrain.h"
 
 namespace dustup {
 namespace {
 
 /// It thinks again about as often as a person could.
-constexpr double kPlanInterval = 0.2;
-constexpr int kDirections = 24;
+constexpr double kThinkingInterval = 0.2;
 constexpr float kWaypointReach = 1.2f;
 
-constexpr float kBoxingDistance = 2.6f;
-constexpr float kThreatDistance = 4.5f;
-constexpr float kSwingDistance = 4;
+constexpr float kArmsLength = 3.2f;
+constexpr float kThreatDistance = 5;
+constexpr float kSafeDistance = 7;
 constexpr int kHurtHealth = 170;
 constexpr int kRecoveredHealth = 290;
-constexpr float kRetreatRun = 8;
-constexpr float kSafeDistance = 11;
+constexpr float kLongestRecovery = 10;
 
 constexpr float kSpinDegreesPerSecond = 480;
 constexpr float kLookRange = 40;
-constexpr float kThrowRange = 9;
+constexpr float kThrowRange = 7;
 /// A hazard is more fun than a fall, and worth this much more walking.
-constexpr float kHazardAppeal = 6;
+constexpr float kHazardAppeal = 12;
 constexpr float kShortestSpin = 0.4f;
 constexpr float kLongestSpin = 4;
 constexpr float kLongestWalk = 6;
 /// For how long a thrown body keeps its speed, all told.
 constexpr float kFlightSeconds = 0.8f;
 
-Vec3 Direction(int index) { return AngleAxis(360.f * index / kDirections, kUp) * kForward; }
-
-/// The way to the most inviting place to throw a body, as long as the walk there.
+/// From here to the most inviting place to throw a body.
 std::optional<Vec3> WayToDoom(Vec3 from) {
     std::optional<Vec3> best;
     float bestEffort = kInfinity;
-    for (int i = 0; i < kDirections; ++i) {
-        const std::optional<Doom> doom = FindDoom(from, Direction(i), kLookRange);
+    for (const Vec3& direction : Compass()) {
+        const std::optional<Doom> doom = FindDoom(from, direction, kLookRange);
         const float effort = doom ? doom->distance - (doom->isHazard ? kHazardAppeal : 0) : kInfinity;
         if (effort >= bestEffort) continue;
         bestEffort = effort;
-        best = Direction(i) * doom->distance;
+        best = direction * doom->distance;
     }
     return best;
 }
 
-bool IsThreat(const Brain& bot) { return !bot.IsKnockedOut(); }
+std::vector<Leap> JumpPads() {
+    std::vector<Leap> leaps;
+    for (const JumpSpring* pad : FindAllInScene<JumpSpring>()) {
+        leaps.push_back({pad->spring->Position(), pad->targetPoint->Position()});
+    }
+    return leaps;
+}
+
+const MonsterProp* LooseWeapon() {
+    for (const MonsterProp* prop : FindAllInScene<MonsterProp>()) {
+        const std::optional<Foothold> place = prop->CanHit() ? std::nullopt : FindFoothold(prop->Position());
+        if (place && !place->risky) return prop;
+    }
+    return nullptr;
+}
+
+bool IsOnItsFeet(const Brain& bot) { return !bot.IsKnockedOut(); }
 
 bool CanBePickedUp(const Brain& bot) { return bot.IsKnockedOut() && !bot.Jointed(); }
 
@@ -70,8 +83,7 @@ void Autopilot::Play() {
     // A finger that came down while the fighter was not listening steers nothing.
     if (thumb.IsDown() && me->Data.CurrentMoveSpeed == 0) return thumb.Lift();
 
-    if (!me->Grab->OtherBrain) carrySeconds = 0;
-    if (!me->Grabbing()) spinSeconds = 0;
+    if (!me->Grab->OtherBrain) carrySeconds = spinSeconds = 0;
     ChooseAndAct();
 }
 
@@ -82,18 +94,21 @@ bool Autopilot::IsInControl() const {
 void Autopilot::ChooseAndAct() {
     if (const Brain* victim = me->Grab->OtherBrain) return CarryToDoom(*victim);
 
-    const Brain* opponent = NearestBot(IsThreat);
-    if (WantsToRecover(opponent)) return Retreat();
-    if (me->Grabbing()) return opponent ? Swing(*opponent) : thumb.Lift();
+    const std::vector<const Brain*> opponents = Bots(IsOnItsFeet);
+    const Brain* opponent = opponents.empty() ? nullptr : opponents.front();
+    if (me->Grabbing()) return opponent ? Attack(*opponent) : thumb.Lift();
+    if (opponent && ShouldBackOff(*opponent)) return BackOff();
 
     const float opponentDistance = opponent ? DistanceTo(opponent->Position()) : kInfinity;
-    if (opponentDistance < kThreatDistance) return Box(*opponent);
-    if (const Brain* fallen = NearestBot(CanBePickedUp)) return WalkTo(fallen->Position());
+    if (opponentDistance < kThreatDistance) return Attack(*opponent);
+    if (const std::vector<const Brain*> fallen = Bots(CanBePickedUp); !fallen.empty()) {
+        return WalkTo(fallen.front()->Position());
+    }
     if (!opponent) return Steer(kZero);
 
     const MonsterProp* weapon = LooseWeapon();
     if (weapon && DistanceTo(weapon->Position()) < opponentDistance) return WalkTo(weapon->Position());
-    Box(*opponent);
+    Attack(*opponent);
 }
 
 void Autopilot::CarryToDoom(const Brain& victim) {
@@ -102,8 +117,7 @@ void Autopilot::CarryToDoom(const Brain& victim) {
         const std::optional<Vec3> way = WayToDoom(me->Position());
         if (way && Length(*way) > kThrowRange) return WalkTo(me->Position() + *way);
     }
-    if (spinSeconds > kLongestSpin || (spinSeconds > kShortestSpin && IsOnTarget(victim)))
-        return thumb.Lift();
+    if (spinSeconds > kLongestSpin || (spinSeconds > kShortestSpin && IsOnTarget(victim))) return thumb.Lift();
     Spin();
 }
 
@@ -115,54 +129,32 @@ bool Autopilot::IsOnTarget(const Brain& victim) const {
     return FindDoom(start, Normalized(velocity), Length(velocity) * kFlightSeconds).has_value();
 }
 
-void Autopilot::Swing(const Brain& opponent) {
-    if (DistanceTo(opponent.Position()) > kSwingDistance) return WalkTo(opponent.Position());
-    Spin();
+/// The fighter punches and swings by itself; all there is to do is to face the opponent from arm's length.
+void Autopilot::Attack(const Brain& opponent) {
+    constexpr float kNudge = 0.2f;
+    if (DistanceTo(opponent.Position()) > kArmsLength) return WalkTo(opponent.Position());
+    Steer(me->Grabbing() ? Normalized(Flat(opponent.Position() - me->Position())) * kNudge : kZero);
 }
 
-/// The fighter punches by itself; all there is to do is to stand at arm's length.
-void Autopilot::Box(const Brain& opponent) {
-    if (DistanceTo(opponent.Position()) > kBoxingDistance) return WalkTo(opponent.Position());
-    Steer(kZero);
+/// When hurt it waits for its health to return, unless it is about to win the exchange.
+bool Autopilot::ShouldBackOff(const Brain& opponent) {
+    const bool recovering = recoverySeconds > 0;
+    const bool hurt = me->Health < (recovering ? kRecoveredHealth : kHurtHealth);
+    const bool finishing = DistanceTo(opponent.Position()) < kThreatDistance && opponent.Health < me->Health;
+    recoverySeconds = hurt && !finishing ? recoverySeconds + Time::Delta() : 0;
+    return recoverySeconds > 0 && recoverySeconds < kLongestRecovery;
 }
 
-bool Autopilot::WantsToRecover(const Brain* opponent) {
-    recovering = opponent && me->Health < (recovering ? kRecoveredHealth : kHurtHealth);
-    return recovering;
-}
-
-/// Runs for whichever open ground is furthest from the bots, and rests there.
-void Autopilot::Retreat() {
-    const auto room = [](Vec3 point) {
-        float nearest = kInfinity;
-        for (const AiBrain* bot : AiManager::Instance().aiBrains) {
-            if (bot && bot->IsInPlay() && IsThreat(*bot))
-                nearest = std::min(nearest, Distance(point, bot->Position()));
-        }
-        return nearest;
-    };
-    if (room(me->Position()) > kSafeDistance) return Steer(kZero);
-
-    if (Time::Now() >= nextPlan) {
-        nextPlan = Time::Now() + kPlanInterval;
-        float best = 0;
-        escape = kZero;
-        for (int i = 0; i < kDirections; ++i) {
-            const Vec3 run = Direction(i) * ClearRun(me->Position(), Direction(i), kRetreatRun);
-            const float score = room(me->Position() + run) + room(me->Position() + run / 3.f) + Length(run);
-            if (score <= best) continue;
-            best = score;
-            escape = Normalized(run);
-        }
-    }
+void Autopilot::BackOff() {
+    std::vector<Vec3> chasers;
+    for (const Brain* bot : Bots(IsOnItsFeet)) chasers.push_back(bot->Position());
+    if (DistanceTo(chasers.front()) > kSafeDistance) return Steer(kZero);
+    if (IsTimeToThink()) escape = FindEscape(me->Position(), escape, chasers);
     Steer(escape);
 }
 
 void Autopilot::WalkTo(Vec3 goal) {
-    if (Time::Now() >= nextPlan) {
-        nextPlan = Time::Now() + kPlanInterval;
-        route = PlanRoute(me->Position(), goal, Leaps());
-    }
+    if (IsTimeToThink()) route = PlanRoute(me->Position(), goal, JumpPads());
     while (route.size() > 1 && DistanceTo(route.front()) < kWaypointReach) route.erase(route.begin());
     Steer(route.empty() ? kZero : ClampLength(Flat(route.front() - me->Position()), 1));
 }
@@ -175,31 +167,22 @@ void Autopilot::Spin() {
 
 void Autopilot::Steer(Vec3 tilt) { thumb.Push(*joystick, tilt); }
 
-template <class Test>
-const Brain* Autopilot::NearestBot(Test test) const {
-    const Brain* nearest = nullptr;
+bool Autopilot::IsTimeToThink() {
+    if (Time::Now() < nextThought) return false;
+    nextThought = Time::Now() + kThinkingInterval;
+    return true;
+}
+
+std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
+    std::vector<const Brain*> bots;
     for (const AiBrain* bot : AiManager::Instance().aiBrains) {
-        if (!bot || !bot->IsInPlay() || !test(*bot)) continue;
-        if (bot->MuscleRig->Mode() != RigMode::Active) continue;  // A reserve, still waiting.
-        if (!nearest || DistanceTo(bot->Position()) < DistanceTo(nearest->Position())) nearest = bot;
+        const bool waitsInReserve = bot && bot->MuscleRig->Mode() != RigMode::Active;
+        if (bot && bot->IsInPlay() && !waitsInReserve && test(*bot)) bots.push_back(bot);
     }
-    return nearest;
-}
-
-const MonsterProp* Autopilot::LooseWeapon() const {
-    for (const MonsterProp* prop : FindAllInScene<MonsterProp>()) {
-        if (!prop->CanHit() && FindFoothold(prop->Position())) return prop;
-    }
-    return nullptr;
-}
-
-std::vector<Leap> Autopilot::Leaps() const {
-    std::vector<Leap> leaps;
-    for (const JumpSpring* pad : FindAllInScene<JumpSpring>()) {
-        if (pad->spring && pad->targetPoint)
-            leaps.push_back({pad->spring->Position(), pad->targetPoint->Position()});
-    }
-    return leaps;
+    std::stable_sort(bots.begin(), bots.end(), [this](const Brain* a, const Brain* b) {
+        return DistanceTo(a->Position()) < DistanceTo(b->Position());
+    });
+    return bots;
 }
 
 float Autopilot::DistanceTo(Vec3 point) const { return Length(Flat(point - me->Position())); }

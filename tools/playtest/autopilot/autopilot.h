@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "playtest/autopilot/route.h"
 #include "playtest/autopilot/thumb.h"
 
 namespace dustup {
 
 class Brain;
 class Joystick;
-class MonsterProp;
 
 /// A fair player. It reads the game as freely as eyes could, and changes it only through its thumb.
 class Autopilot {
@@ -25,19 +23,17 @@ private:
 
     void CarryToDoom(const Brain& victim);
     bool IsOnTarget(const Brain& victim) const;
-    void Swing(const Brain& opponent);
-    void Box(const Brain& opponent);
-    bool WantsToRecover(const Brain* opponent);
-    void Retreat();
+    void Attack(const Brain& opponent);
+    bool ShouldBackOff(const Brain& opponent);
+    void BackOff();
 
     void WalkTo(Vec3 goal);
     void Spin();
     void Steer(Vec3 tilt);
+    bool IsTimeToThink();
 
-    template <class Test>
-    const Brain* NearestBot(Test test) const;
-    const MonsterProp* LooseWeapon() const;
-    std::vector<Leap> Leaps() const;
+    /// The living bots that pass `test`, nearest first.
+    std::vector<const Brain*> Bots(bool (*test)(const Brain&)) const;
     float DistanceTo(Vec3 point) const;
 
     Thumb thumb;
@@ -46,11 +42,11 @@ private:
 
     std::vector<Vec3> route;
     Vec3 escape;
-    double nextPlan = 0;  ///< In game time.
+    double nextThought = 0;  ///< In game time.
 
     float carrySeconds = 0;
     float spinSeconds = 0;
-    bool recovering = false;
+    float recoverySeconds = 0;  ///< Spent backing off; 0 while it fights.
 };
 
 }  // namespace dustup

@@ -56,6 +56,15 @@ bool IsNearEdge(Vec3 ground) {
 
 }  // namespace
 
+std::span<const Vec3> Compass() {
+    static const auto kDirections = [] {
+        std::array<Vec3, 24> directions;
+        for (int i = 0; i < Count(directions); ++i) directions[i] = AngleAxis(360.f * i / Count(directions), kUp) * kForward;
+        return directions;
+    }();
+    return kDirections;
+}
+
 std::optional<Foothold> FindFoothold(Vec3 point) {
     const std::optional<Vec3> ground = GroundAt(point);
     if (!ground || AnyInColumn(*ground, kFighterRadius, kHighestStep, IsWall)) return std::nullopt;
@@ -68,7 +77,8 @@ float ClearRun(Vec3 start, Vec3 direction, float limit) {
     Vec3 point = start;
     for (float distance = 0; distance < limit; distance += kStride) {
         const std::optional<Foothold> next = FindFoothold(point + direction * kStride);
-        if (!next || next->risky) return distance;
+        // The first stride may be risky, or there would be no way out of a risky place.
+        if (!next || (next->risky && distance > 0)) return distance;
         point = next->point;
     }
     return limit;

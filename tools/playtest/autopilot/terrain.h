@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/base/math.h"
 
@@ -8,6 +9,9 @@
 // colliders as they stand now, so it holds on any map, and on ground that moves.
 
 namespace dustup {
+
+/// Level directions all the way round, as finely as a player would tell them apart.
+std::span<const Vec3> Compass();
 
 struct Foothold {
     Vec3 point;
