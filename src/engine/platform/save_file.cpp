@@ -222,7 +222,8 @@ PrefValues SaveFile::ReadWithoutWriting() const {
     // Read the ordinary way, a read-only save would get a read-only log beside it, and be stuck with that.
     const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal"));
     try {
-        return Database(hasLog ? path.string() : ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
+        return Database(hasLog ? path.string() : ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+            .ReadAll();
     } catch (const SaveError&) {
         return {};
     }

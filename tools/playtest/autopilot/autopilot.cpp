@@ -114,10 +114,15 @@ void Autopilot::ChooseAndAct() {
 void Autopilot::CarryToDoom(const Brain& victim) {
     carrySeconds += Time::Delta();
     if (spinSeconds == 0 && carrySeconds < kLongestWalk) {
+        // With its hands full it cannot hit back.
+        const std::vector<const Brain*> opponents = Bots(IsOnItsFeet);
+        if (!opponents.empty() && DistanceTo(opponents.front()->Position()) < kThreatDistance)
+            return BackOff();
         const std::optional<Vec3> way = WayToDoom(me->Position());
         if (way && Length(*way) > kThrowRange) return WalkTo(me->Position() + *way);
     }
-    if (spinSeconds > kLongestSpin || (spinSeconds > kShortestSpin && IsOnTarget(victim))) return thumb.Lift();
+    if (spinSeconds > kLongestSpin || (spinSeconds > kShortestSpin && IsOnTarget(victim)))
+        return thumb.Lift();
     Spin();
 }
 

@@ -45,7 +45,8 @@ Vec3 FindEscape(Vec3 from, Vec3 heading, std::span<const Vec3> chasers) {
     for (const Vec3& direction : Compass()) {
         const float length = ClearRun(from, direction, kLongestRun);
         if (length < kShortestRun) continue;
-        const float merit = Merit(from, direction * length, chasers) + kHeadingWeight * Dot(direction, heading);
+        const float merit =
+            Merit(from, direction * length, chasers) + kHeadingWeight * Dot(direction, heading);
         if (merit <= bestMerit) continue;
         bestMerit = merit;
         best = direction;

@@ -7,6 +7,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "game/levels/attackers/bomb_explosion.h"
+#include "game/levels/attackers/troll_triggers.h"
+#include "game/levels/kill_zones/floor_hole.h"
+#include "game/levels/kill_zones/kill_zone.h"
+#include "game/levels/launchers/spring_trap.h"
+#include "game/levels/traps/capture_tween_trigger.h"
+#include "game/levels/traps/crusher.h"
+#include "game/levels/traps/pressing_hydraulic.h"
 
 namespace dustup {
 namespace {
@@ -23,8 +31,17 @@ constexpr float kSafetyMargin = 2;
 constexpr float kStride = 1;
 constexpr float kFlungBodyRadius = 0.6f;
 
-/// Every kind of hazard that is not known by its layer needs a line here.
-bool IsDeadly(const Collider& collider) { return DeadlyLayers().Has(collider.Owner().Layer()); }
+template <class... Kinds>
+bool HasAny(const Collider& collider) {
+    return (collider.Get<Kinds>() || ...);
+}
+
+/// Every kind of hazard that is not known by its layer must be named here.
+bool IsDeadly(const Collider& collider) {
+    return DeadlyLayers().Has(collider.Owner().Layer()) ||
+           HasAny<KillZone, Crusher, PressingHydraulic, CaptureTweenTrigger, SpringTrap,
+                  FloorFireDeathTrigger, TrollWeapon, BombEffectTrigger>(collider);
+}
 
 bool IsWall(const Collider& collider) {
     const RigidBody* body = collider.Body();
@@ -59,7 +76,8 @@ bool IsNearEdge(Vec3 ground) {
 std::span<const Vec3> Compass() {
     static const auto kDirections = [] {
         std::array<Vec3, 24> directions;
-        for (int i = 0; i < Count(directions); ++i) directions[i] = AngleAxis(360.f * i / Count(directions), kUp) * kForward;
+        for (int i = 0; i < Count(directions); ++i)
+            directions[i] = AngleAxis(360.f * i / Count(directions), kUp) * kForward;
         return directions;
     }();
     return kDirections;

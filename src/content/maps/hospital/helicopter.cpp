@@ -1,9 +1,11 @@
 #include "content/maps/hospital/helicopter.h"
 
-#include "content/layers.h"
+#include "content/effects/hazard_effects.h"
 #include "content/maps/kit/map_palette.h"
+#include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scene.h"
+#include "game/levels/kill_zones/kill_zone.h"
 #include "game/levels/scenery/object_rotator.h"
 
 namespace dustup {
@@ -84,7 +86,8 @@ void AddHelicopter(Scene& scene, Spot hub) {
 
     GameObject& disc = AddPiece(helicopter, "Rotor disc");
     disc.Add<CylinderCollider>(kRotorRadius, 2 * kRotorReach).isTrigger = true;
-    disc.SetLayer(kDeathLayer);
+    HelicopterBlade& blade = disc.Add<HelicopterBlade>();
+    blade.myCrushVfx = AddCrushEffect(helicopter);
 }
 
 }  // namespace dustup
