@@ -1,5 +1,6 @@
 #include "content/screens/dialogs.h"
 
+#include "content/screens/home/tutorial_hints.h"
 #include "content/screens/kit/kit.h"
 #include "game/menus/dialogs/dialog_resources.h"
 #include "game/menus/dialogs/message_container.h"
@@ -26,9 +27,9 @@ Dialog& AddDialog(GameObject& root, Vec2 size) {
 
 template <class Dialog>
 void AddAnswers(Dialog& dialog, std::string_view ok, std::string_view cancel) {
-    AddButton(dialog, std::string(ok), {kRed, ok}, Place::BottomLeft({220, 140}, {320, 160}))
+    AddButton(dialog, std::string(ok), {kRed, ok}, Place::Bottom({-230, 140}, {320, 160}))
         .OnClick(dialog, &Dialog::OKClicked);
-    AddButton(dialog, std::string(cancel), {kGreen, cancel}, Place::BottomRight({-270, 140}, {420, 160}))
+    AddButton(dialog, std::string(cancel), {kGreen, cancel}, Place::Bottom({180, 140}, {420, 160}))
         .OnClick(dialog, &Dialog::CancelClicked);
 }
 
@@ -40,9 +41,9 @@ void BuildExitDialog(GameObject& root) {
 }
 
 void BuildPauseDialog(GameObject& root) {
-    auto& dialog = AddDialog<PauseMessageContainer>(root, {900, 560});
+    auto& dialog = AddDialog<PauseMessageContainer>(root, {1000, 740});
     dialog.messageText = AddRibbon(dialog, "", kBlue, Place::Top({0, 0}, {560, 140})).title;
-    AddIcon(dialog, "pause", Place::Top({0, -205}, {200, 200}));
+    AddLessons(dialog, Place::Top({0, -290}, {964, 320}));
     AddAnswers(dialog, "Quit", "Resume");
 }
 

@@ -9,7 +9,7 @@ class Joystick : public Control {
 public:
     float radius = 140;     ///< How far the finger goes for a full tilt.
     float deadZone = 0.1f;  ///< As a share of the radius.
-    float restingAlpha = 0.5f;
+    float restingAlpha = 0.65f;
     Ref<RectTransform> base;  ///< A direct child; it goes back to its place when the finger lifts.
     Ref<RectTransform> knob;  ///< A child of `base`.
 

@@ -2,13 +2,12 @@
 #include "game/core/round/game_events.h"
 #include "playtest/fight.h"
 #include "playtest/gallery/gallery.h"
+#include "playtest/gallery/round_screens.h"
 #include "playtest/gallery/skin_sheets.h"
 #include "playtest/gallery/weapon_sheet.h"
 
 namespace dustup {
 namespace {
-
-void ShowHome(Gallery& gallery) { gallery.AddScreen("screen-home"); }
 
 void ShowMaps(Gallery& gallery) {
     constexpr double kMidFightSeconds = 3;
@@ -22,7 +21,7 @@ void ShowMaps(Gallery& gallery) {
 
 constexpr GalleryChapter kChapters[] = {
     {"maps", ShowMaps},
-    {"home", ShowHome},
+    {"home", ShowRoundScreens},
     {"skins", ShowSkins},
     {"weapons", ShowWeapons},
 };

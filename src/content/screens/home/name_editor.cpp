@@ -31,7 +31,7 @@ GameObject& AddEditCard(Under info, FlagPanel& editor) {
     const Panel& card = AddPanel(info, "Edit Mode", kPanel, Place::Center({0, -490}, {1000, 1380}));
     AddRibbon(card, "Who are you?", kBlue, Place::Top({0, 10}, {700, 140}));
 
-    editor.nameField = AddTextField(card, "NameField", "", Place::Top({130, -200}, {680, 124}));
+    editor.nameField = AddTextField(card, "NameField", "", Place::Top({108, -200}, {700, 124}));
     editor.nameField->onSubmit.Subscribe(&editor, &FlagPanel::ConfirmButtonClicked);
 
     const Panel& well = AddPanel(card, "Flags", kWell, Place::Fill({30, 170, 300, 270}));
@@ -70,7 +70,7 @@ GameObject& AddNameEditor(Under column) {
 
     GameObject& card = Hidden(AddEditCard(info, editor));
     editor.editMode = card;
-    editor.chosenFlagImage = AddFlag(card, Place::TopLeft({130, -200}, kFlagSize * 2.1f));
+    editor.chosenFlagImage = AddFlag(card, Place::TopLeft({128, -200}, kFlagSize * 2.1f));
     return editor.Owner();
 }
 

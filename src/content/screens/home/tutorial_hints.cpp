@@ -28,6 +28,13 @@ void AddLesson(Under row, std::string_view picture, std::string_view title, std:
 
 }  // namespace
 
+void AddLessons(Under parent, const Place& place) {
+    const LayoutGroup& row = AddRow(parent, "Lessons", 8, place);
+    AddLesson(row, "hint_move", "MOVE", "Drag anywhere.\nFists are automatic");
+    AddLesson(row, "hint_grab", "GRAB", "Walk up to the\nknocked-out");
+    AddLesson(row, "hint_throw", "THROW", "Lift your finger\nnear an edge");
+}
+
 GameObject& AddTutorialCanvas(Scene& scene) {
     GameObject& canvas = AddCanvas(scene, std::string(UITutorial::kCanvasName), UITutorial::kCanvasOrder);
 
@@ -35,10 +42,7 @@ GameObject& AddTutorialCanvas(Scene& scene) {
     const Place place = Place::Bottom(kUpgradeCardsPlace.offset + Vec2(0, 42), {1008, 364});
     const Panel& card = AddPanel(AddSafeColumn(canvas), "How To Play", kPanel, place);
     card.Owner().Add<UITutorial>();
-    const LayoutGroup& row = AddRow(card, "Lessons", 8, Place::Fill({.bottom = 14}));
-    AddLesson(row, "hint_move", "MOVE", "Drag anywhere.\nFists are automatic");
-    AddLesson(row, "hint_grab", "GRAB", "Walk up to the\nknocked-out");
-    AddLesson(row, "hint_throw", "THROW", "Lift your finger\nnear an edge");
+    AddLessons(card, Place::Fill({.bottom = 14}));
     return canvas;
 }
 

@@ -4,7 +4,10 @@
 
 namespace dustup {
 
-/// The home screen's card that tells a newcomer how to move, grab and throw.
+/// How to move, grab and throw, in three pictures side by side: 964 x 320, for a cream panel.
+void AddLessons(kit::Under parent, const Place& place);
+
+/// The home screen's card with those lessons, for a newcomer.
 GameObject& AddTutorialCanvas(Scene& scene);
 
 /// A hand that shows a newcomer how to work the joystick.

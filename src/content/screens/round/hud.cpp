@@ -8,7 +8,7 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/core/results/key_collection.h"
 #include "game/economy/catalogue/item_template.h"
-#include "game/fighters/brain/ai_brain.h"
+#include "game/fighters/brain/mass_control.h"
 #include "game/presentation/hud/ui_icon_manager.h"
 #include "game/presentation/hud/window_quest_pointer.h"
 
@@ -38,13 +38,19 @@ void AddBotIcons(Scene& scene, GameObject& column) {
     }
 }
 
+void BuildPointer(GameObject& pointer) {
+    pointer.Add<Window_QuestPointer>();
+    Hidden(AddImage(pointer, "Pointer", Icon("pointer"), Place::Center({-16, 0}, {124, 124})));
+}
+
 void AddPointers(Scene& scene, GameObject& canvas) {
-    const auto addPointer = [&](AiBrain& bot) {
-        auto& pointer = AddWidget<Window_QuestPointer>(canvas, "Bot Pointer", Place::Sized(0, 0));
-        pointer.target = bot.Owner();
-        Hidden(AddImage(pointer, "Pointer", Icon("pointer"), Place::Center({-16, 0}, {124, 124})));
-    };
-    for (int i = 0; i < scene.RootCount(); ++i) scene.RootAt(i).ForEachInChildren<AiBrain>(addPointer);
+    GameObject& pointers = AddGroup(canvas, "Pointers");
+    for (int i = 0; i < scene.RootCount(); ++i) {
+        scene.RootAt(i).ForEachInChildren<MassControl>([&](MassControl& fighter) {
+            fighter.offScreenIndicator = {"Bot Pointer", BuildPointer};
+            fighter.uiCanvas = pointers;
+        });
+    }
 }
 
 KeyCollection& AddKeys(GameObject& column) {

@@ -5,6 +5,7 @@
 #include "game/fighters/brain/ai_brain.h"
 #include "game/fighters/brain/body_markers.h"
 #include "game/fighters/combat/hand_physics.h"
+#include "game/presentation/hud/window_quest_pointer.h"
 
 namespace dustup {
 namespace {
@@ -30,6 +31,7 @@ void MassControl::OnStart() {
     SetLight();
 
     AiBrain = Owner().GetInChildren<dustup::AiBrain>();
+    if (AiBrain && uiCanvas) uiCanvas->SpawnChild(offScreenIndicator).Require<Window_QuestPointer>().target = AiBrain->Owner();
 }
 
 void MassControl::CollectBodies() {
