@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "game/core/round/game_events.h"
+#include "game/economy/skins/skin_picker.h"
 #include "game/fighters/brain/brain.h"
 
 namespace dustup {
@@ -12,6 +13,10 @@ constexpr float kCrossOutScale = 2;
 constexpr Color kOutTint = Hex(0x9A94B8);
 
 }  // namespace
+
+void UIIconManager::OnStart() {
+    if (auto* picker = SkinPicker::Existing()) picker->BotDressed.Subscribe(this, &UIIconManager::GetIcon);
+}
 
 void UIIconManager::GetIcon(Item type, std::string_view charName, Brain& charBrain) {
     const Portraits& family = portraits[type];

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "game/core/singleton.h"
+#include "game/core/start_order.h"
 #include "game/economy/catalogue/item.h"
 
 namespace dustup {
@@ -28,6 +29,7 @@ public:
     /// A skin family's portraits, by the name of the character.
     using Portraits = std::map<std::string, SpritePtr, std::less<>>;
 
+    static constexpr int kStartOrder = start_order::kSkinPools;
     static constexpr float crossOutSpeed = 0.5f;  ///< Seconds for each of its three beats.
 
     Prefab IconPlaceHolder;  ///< An image whose first child is the cross, hidden.
@@ -36,6 +38,8 @@ public:
     std::map<Item, Portraits> portraits;
 
     std::vector<UICharactersMap> charactersMaps;  ///< In the order in which the bots were dressed.
+
+    void OnStart() override;
 
     /// Adds a bot's icon. A character that has no portrait gets an empty one.
     void GetIcon(Item type, std::string_view charName, Brain& charBrain);
