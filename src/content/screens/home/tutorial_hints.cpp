@@ -30,7 +30,7 @@ void AddLesson(Under row, std::string_view picture, std::string_view title, std:
 
 void AddLessons(Under parent, const Place& place) {
     const LayoutGroup& row = AddRow(parent, "Lessons", 8, place);
-    AddLesson(row, "hint_move", "MOVE", "Drag anywhere.\nFists are automatic");
+    AddLesson(row, "hint_move", "MOVE", "Drag anywhere\nto run and punch");
     AddLesson(row, "hint_grab", "GRAB", "Walk up to the\nknocked-out");
     AddLesson(row, "hint_throw", "THROW", "Lift your finger\nnear an edge");
 }

@@ -18,7 +18,7 @@ namespace {
 using namespace kit;
 
 constexpr std::string_view kSkinFolders = "ShopItems/Skins";
-constexpr float kPortraitSize = 156;
+constexpr float kPortraitSize = 140;
 
 void BuildBotIcon(GameObject& icon) {
     icon.Add<RectTransform>().SetPlace(Place::Sized(kPortraitSize, kPortraitSize));
@@ -31,7 +31,7 @@ void AddBotIcons(Scene& scene, GameObject& column) {
     auto& icons = scene.Add<UIIconManager>();
     icons.IconPlaceHolder = {"Icon", BuildBotIcon};
     icons.IconLayout =
-        AddRow(column, "Bot Icons", 22, Place::Top({0, -290}, {Canvas::kWidth, kPortraitSize}));
+        AddRow(column, "Bot Icons", 10, Place::Top({0, -290}, {Canvas::kWidth, kPortraitSize}));
     icons.middleOfScreen = AddGroup(column, "Middle", Place::Center({0, 380}, {0, 0}));
     for (const ItemTemplatePtr& skin : LoadItemTemplates(kSkinFolders)) {
         icons.portraits[skin->ItemType][skin->prefab.name] = SkinPortrait(skin->UNIQUE_ID);

@@ -31,7 +31,8 @@ void MassControl::OnStart() {
     SetLight();
 
     AiBrain = Owner().GetInChildren<dustup::AiBrain>();
-    if (AiBrain && uiCanvas) uiCanvas->SpawnChild(offScreenIndicator).Require<Window_QuestPointer>().target = AiBrain->Owner();
+    if (AiBrain && uiCanvas)
+        uiCanvas->SpawnChild(offScreenIndicator).Require<Window_QuestPointer>().target = AiBrain->Owner();
 }
 
 void MassControl::CollectBodies() {

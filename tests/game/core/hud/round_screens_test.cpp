@@ -73,9 +73,8 @@ TEST_F(RoundScreens, AWinIsBookedAndItsKeyLeadsToTheLeaderboard) {
 }
 
 TEST_F(RoundScreens, TheStartPanelBeginsAFrozenRoundAfterFiveSeconds) {
-    ActiveScene().Spawn({"Panel", [](GameObject& panel) {
-                             panel.Add<LevelStartPanel>().loadingText = panel.Add<Text>();
-                         }});
+    ActiveScene().Spawn(
+        {"Panel", [](GameObject& panel) { panel.Add<LevelStartPanel>().loadingText = panel.Add<Text>(); }});
     Advance(4.9s);
     EXPECT_TRUE(FindInScene<LevelStartPanel>()->loadingText->String().starts_with("Looking for players"));
     EXPECT_EQ(Time::Scale(), 0);

@@ -1,6 +1,7 @@
 #include "game/economy/upgrades/upgrade_button.h"
 
 #include "engine/ui/text.h"
+#include "game/core/flow/level_loader.h"
 #include "support/home_test.h"
 
 namespace dustup {
@@ -38,8 +39,8 @@ TEST_F(Upgrades, EachOffersWhatThePurseAndItsTwinAllow) {
         int coins, power, income;
         std::string offers;
     };
-    const Case cases[] = {{700, 1, 1, "700 500"},      {699, 1, 1, "(700) 500"}, {0, 1, 1, "(700) (500)"},
-                          {300, 2, 2, "(1400) FREE"},  {0, 5, 8, "FREE (4000)"}, {0, 13, 14, "FREE (Max)"},
+    const Case cases[] = {{700, 1, 1, "700 500"},       {699, 1, 1, "(700) 500"}, {0, 1, 1, "(700) (500)"},
+                          {300, 2, 2, "(1400) FREE"},   {0, 5, 8, "FREE (4000)"}, {0, 13, 14, "FREE (Max)"},
                           {99999, 14, 13, "(Max) 6500"}};
     Boot();
     for (const Case& each : cases) {
@@ -61,9 +62,9 @@ TEST_F(Upgrades, TwoForCoinsThenOneVideoForThePairUntilTheNextRound) {
 
     StartQuietRound();
     GameEvents::Instance().PlayerLose();
-    Step(3);
-    Relaunch();
-    Boot();
+    ASSERT_TRUE(ArriveAt("LeaderboardScene"));
+    LevelLoader::instance->ManualLevelLoad(1);
+    Step(2);
     EXPECT_EQ(Offers(), "2100 2000");
 }
 

@@ -14,8 +14,10 @@ namespace {
 using HomeScreen = HomeTest;
 
 TEST_F(HomeScreen, StartLeavesOnlyTheHeaderAndTheSettingsOverTheRound) {
+    BootWithEmptyMaps();
     prefs().SetInt("ScoredCoins", 1234);
     prefs().SetInt("BAR_SESSION", 2);
+    Relaunch();
     Boot();
     EXPECT_TRUE(Shows("LEVEL 3"));
     EXPECT_EQ(Time::Scale(), 0);

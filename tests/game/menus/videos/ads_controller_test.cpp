@@ -15,7 +15,8 @@ protected:
         auto& screen = ActiveScene().Add<Screenful>();
         const auto note = [this](const char* step) { return [this, step] { steps += step; }; };
         AdsController::instance->Offer(
-            type, screen, {note("wait "), note("restore "), note("reward"), note("unpaid"), note("unavailable")});
+            type, screen,
+            {note("wait "), note("restore "), note("reward"), note("unpaid"), note("unavailable")});
         return screen;
     }
 
