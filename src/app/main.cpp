@@ -5,6 +5,7 @@
 
 #include "app/launch_options.h"
 #include "content/boot.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer.h"
@@ -41,6 +42,7 @@ void Play(const LaunchOptions& options) {
                    .platform = {.device = &window,
                                 .savePath = options.savePath ? *options.savePath : DefaultSavePath(),
                                 .startTime = std::nullopt}});
+    AudioSystem::Get().OpenDevice();
     BootGame({.testButtons = options.developer});
 
     const Application& application = Application::Get();
