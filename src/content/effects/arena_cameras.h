@@ -8,7 +8,7 @@ class Scene;
 struct ArenaView {
     float height = 16;     ///< Of the follow rig, above the player.
     float distance = 16;   ///< Behind the player.
-    float pitch = 38;      ///< Degrees. Less than the line to the player leaves more room ahead than behind.
+    float pitch = 40;      ///< Degrees. Less than the line to the player leaves more room ahead than behind.
     float halfWidth = 13;  ///< Of the arena about x = 0. At its sides the view has turned inwards by `turn`.
     float turn = 9;
     bool home = true;  ///< Opens close on the player, until the round begins.
