@@ -33,7 +33,6 @@ Bitmap TakePhoto(glm::ivec2 size, const std::function<void(Scene&)>& build) {
 
     Scene scene("Photo", Scene::kNoBuildIndex);
     build(scene);
-    scene.FinishWarmingUp();
     Stage stage;
     stage.Gather(scene);
     if (stage.cameras.empty()) {

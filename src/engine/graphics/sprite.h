@@ -27,8 +27,7 @@ struct Sprite {
     /// A sprite from SVG text whose root element has a width and a height.
     static SpritePtr FromSvg(std::string name, std::string svg, Vec4 border = Vec4(0));
 
-    /// A picture of the scene that `build` fills, through the `Camera` in it. The scene never wakes. Without
-    /// an `Atmosphere` the background is see-through; without a graphics context the whole picture is.
+    /// A picture of a scene of its own; see `TakePhoto`.
     static SpritePtr Photo(std::string name, glm::ivec2 size, std::function<void(Scene&)> build);
 };
 

@@ -12,10 +12,6 @@ void Scene::WarmUp(std::function<void()> task) {
     }
 }
 
-void Scene::FinishWarmingUp() {
-    for (; !warmUps.empty(); warmUps.pop_front()) warmUps.front()();
-}
-
 SceneLoad::SceneLoad(const SceneDefinition& definition, int buildIndex)
     : scene(std::make_unique<Scene>(definition.name, buildIndex)) {
     scene->WarmUp([&sleeping = *scene, build = definition.build] { build(sleeping); });

@@ -41,9 +41,6 @@ public:
     /// may add objects and more tasks. In a scene that is awake the task runs at once.
     void WarmUp(std::function<void()> task);
 
-    /// Runs all that was put off, for a scene that is not loaded frame by frame.
-    void FinishWarmingUp();
-
     int RootCount() const { return static_cast<int>(roots.size()); }
     GameObject& RootAt(int index) const { return *roots.at(index); }
 

@@ -27,6 +27,8 @@ public:
     int SceneCount() const { return static_cast<int>(definitions.size()); }
     bool HasScene(int buildIndex) const { return buildIndex >= 0 && buildIndex < SceneCount(); }
 
+    const SceneDefinition& DefinitionOf(int buildIndex) const { return definitions.at(buildIndex); }
+
     /// `Scene::kNoBuildIndex` if no scene has that name.
     int BuildIndexOf(std::string_view sceneName) const;
 

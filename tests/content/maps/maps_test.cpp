@@ -1,0 +1,121 @@
+#include "content/layers.h"
+#include "content/maps/map_preview.h"
+#include "content/scenes/scene_list.h"
+#include "engine/base/random.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderer.h"
+#include "engine/platform/window.h"
+#include "engine/ragdoll/ragdoll_rig.h"
+#include "game/core/flow/maps.h"
+#include "game/core/round/game_events.h"
+#include "game/core/round/level_manager.h"
+#include "game/fighters/ai/ai_actions.h"
+#include "game/fighters/ai/ai_manager.h"
+#include "game/fighters/brain/ai_brain.h"
+#include "game/fighters/brain/mass_control.h"
+#include "game/fighters/brain/player_brain.h"
+#include "game/fighters/brain/puppets_manager.h"
+
+#include "support/round_test.h"
+
+namespace dustup {
+namespace {
+
+constexpr int kHospital = 1;
+
+class OnAMap : public Round {
+protected:
+    OnAMap() { BootWithEmptyMaps(); }
+
+    /// False for a map that is not built yet.
+    bool Open(int map) {
+        World::Get().LoadAtOnce(ListScenes({})[map], map);
+        Step(2);
+        return LevelManager::Existing() != nullptr;
+    }
+
+    static bool IsAbove(int layer, Vec3 point) {
+        return PhysicsWorld::Get().Raycast(point + kUp, kDown, 100, LayerMask::Of(layer)).has_value();
+    }
+};
+
+class MapContract : public OnAMap {
+protected:
+    MapContract() { UseOffscreenContext(); }
+
+    static void ExpectSafeGround() {
+        const Bounds area = LevelManager::Instance().areaRenderer->WorldBounds();
+        EXPECT_GT(std::min(area.Size().x, area.Size().z), 8);
+        EXPECT_TRUE(IsAbove(kGroundLayer, PuppetsManager::Instance().GetRandomSpawnPosition()));
+        for (const Vec3& farOut : {area.min - Vec3(30, 0, 30), area.max + Vec3(30, 0, 30)}) {
+            EXPECT_TRUE(IsAbove(kDeathLayer, farOut));
+        }
+    }
+
+    static void ExpectWithinBudget() {
+        Renderer::Get().Draw();
+        EXPECT_LE(Renderer::Get().LastFrame().draws, 150);
+        EXPECT_LE(Renderer::Get().LastFrame().triangles, 150'000);
+    }
+};
+
+TEST_F(MapContract, EveryOpenMapStartsSafelyKillsWhatFallsAndKeepsItsBudget) {
+    for (int map = 1; map <= kMapCount; ++map) {
+        if (!Open(map)) continue;
+        SCOPED_TRACE(MapName(map));
+        ExpectSafeGround();
+
+        ASSERT_TRUE(Tap("Start"));
+        Advance(1s);
+        EXPECT_FALSE(player().Dead());
+        for (const AiBrain* each : AiManager::Instance().aiBrains) EXPECT_FALSE(each->Dead());
+        ExpectWithinBudget();
+    }
+}
+
+class Hospital : public OnAMap {
+protected:
+    /// Sends a limp bot skidding over the roof, and says where it was when it died.
+    std::optional<Vec3> Skid(Vec3 from, Vec3 velocity) {
+        Open(kHospital);
+        GameEvents::Instance().BeginLevelIntro();
+        bot(1).Require<AiActions>().SetEnabled(false);
+        AiBrain& victim = bot(0);
+        victim.SetUnpin();
+        victim.MuscleRig->MoveBy(from - victim.Position());
+        Step(2);
+        victim.massControl->AddUnpinForceToBody(velocity);
+        if (!AdvanceUntil([&] { return victim.Dead(); }, 4s)) return std::nullopt;
+        return victim.Position();
+    }
+};
+
+TEST_F(Hospital, RailingsStopABodyGapsDropItAndTheRotorCatchesIt) {
+    EXPECT_FALSE(Skid({-3, 0, -3}, {-12, 0, -4})) << "the railing";
+
+    const std::optional<Vec3> fallen = Skid({-3, 0, 0}, {-20, 0, 0});
+    ASSERT_TRUE(fallen);
+    EXPECT_LT(fallen->y, -4);
+
+    for (const float speed : {15.f, 28.f}) {
+        const std::optional<Vec3> chopped = Skid({1, 0, 5}, {0, 0, speed});
+        ASSERT_TRUE(chopped) << speed;
+        EXPECT_GT(chopped->y, -2) << speed;
+    }
+}
+
+TEST_F(MapContract, APreviewShowsTheMapAndLeavesTheGameAlone) {
+    World::Get().SetSceneList(ListScenes({}));
+    Renderer::Get().Draw();
+    Random untouched = GameRandom();
+    const SpritePtr preview = MapPreview(kHospital);
+    const Bitmap& picture = preview->texture->Pixels();
+
+    const std::uint8_t* helipad = picture.At(picture.size.x / 2, picture.size.y * 2 / 3);
+    EXPECT_GT(helipad[2], helipad[0] + 50);
+    EXPECT_EQ(GameRandom().Bits(), untouched.Bits());
+    EXPECT_EQ(LevelManager::Existing(), nullptr);
+}
+
+}  // namespace
+}  // namespace dustup
