@@ -30,7 +30,8 @@ void ComposePreview(Scene& scene, int map) {
 }  // namespace
 
 SpritePtr MapPreview(int map, glm::ivec2 size) {
-    return Sprite::Photo(World::Get().DefinitionOf(map).name, size, [map](Scene& scene) { ComposePreview(scene, map); });
+    return Sprite::Photo(World::Get().DefinitionOf(map).name, size,
+                         [map](Scene& scene) { ComposePreview(scene, map); });
 }
 
 }  // namespace dustup

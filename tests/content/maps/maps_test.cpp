@@ -1,3 +1,5 @@
+#include "game/core/flow/maps.h"
+
 #include "content/layers.h"
 #include "content/maps/map_preview.h"
 #include "content/scenes/scene_list.h"
@@ -6,7 +8,6 @@
 #include "engine/graphics/renderer.h"
 #include "engine/platform/window.h"
 #include "engine/ragdoll/ragdoll_rig.h"
-#include "game/core/flow/maps.h"
 #include "game/core/round/game_events.h"
 #include "game/core/round/level_manager.h"
 #include "game/fighters/ai/ai_actions.h"
@@ -15,7 +16,6 @@
 #include "game/fighters/brain/mass_control.h"
 #include "game/fighters/brain/player_brain.h"
 #include "game/fighters/brain/puppets_manager.h"
-
 #include "support/round_test.h"
 
 namespace dustup {

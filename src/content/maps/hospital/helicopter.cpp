@@ -1,12 +1,12 @@
 #include "content/maps/hospital/helicopter.h"
 
 #include "content/effects/hazard_effects.h"
+#include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/map_palette.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scene.h"
 #include "game/levels/kill_zones/kill_zone.h"
-#include "game/levels/scenery/object_rotator.h"
 
 namespace dustup {
 namespace {
@@ -16,9 +16,11 @@ using namespace map_palette;
 constexpr float kBodyScale = 1.35f;
 constexpr Vec3 kHubOnBody{0, 2, -0.2f};
 constexpr Vec3 kTailHubOnBody{0.28f, 1.05f, -3.75f};
-constexpr float kRotorSpeed = 620;  ///< Degrees a second: fast enough to menace, slow enough not to strobe.
-constexpr float kRotorReach =
-    1.6f;  ///< Above and below the blades, so that a body skidding off the roof is caught.
+/// Above and below the blades, so that a body skidding off the roof is caught.
+constexpr float kRotorReach = 1.6f;
+
+constexpr IdleMotion::Plan kHover{.bob = {0, 0.22f, 0}, .rock = {2, 2, 2.5f}, .period = 3.4f};
+constexpr IdleMotion::Plan kWhirl{.spin = 760};  // Fast enough to menace, slow enough not to strobe.
 
 Vec3 FromHub(Vec3 onBody) { return (onBody - kHubOnBody) * kBodyScale; }
 
@@ -63,8 +65,6 @@ Model RotorBlur() {
     return blur.Around(3);
 }
 
-void Spin(GameObject& rotor) { rotor.Add<ObjectRotator>().speed = kRotorSpeed; }
-
 }  // namespace
 
 Model CrossBadge() {
@@ -74,20 +74,21 @@ Model CrossBadge() {
 
 void AddHelicopter(Scene& scene, Spot hub) {
     GameObject& helicopter = scene.Create("Helicopter", hub.position, Euler(0, hub.yaw, 0));
-    AddProp(helicopter, Body());
-
-    GameObject& rotor = AddProp(helicopter, Blades(kRotorRadius, 0.55f));
-    AddVeil(rotor, RotorBlur());
-    Spin(rotor);
-
-    GameObject& tailRotor = AddProp(helicopter, Blades(1.1f, 0.22f), {FromHub(kTailHubOnBody)});
-    tailRotor.SetLocalRotation(Euler(0, 0, -90));
-    Spin(tailRotor);
-
-    GameObject& disc = AddPiece(helicopter, "Rotor disc");
-    disc.Add<CylinderCollider>(kRotorRadius, 2 * kRotorReach).isTrigger = true;
-    HelicopterBlade& blade = disc.Add<HelicopterBlade>();
+    helicopter.Add<CylinderCollider>(kRotorRadius, 2 * kRotorReach).isTrigger = true;
+    auto& blade = helicopter.Add<HelicopterBlade>();
     blade.myCrushVfx = AddCrushEffect(helicopter);
+    blade.vfxDir = Normalized({0, 1, -0.4f});
+
+    GameObject& body = AddProp(helicopter, Body());
+    body.Add<IdleMotion>(kHover);
+
+    GameObject& rotor = AddProp(body, Blades(kRotorRadius, 0.55f));
+    rotor.Add<IdleMotion>(kWhirl);
+    AddVeil(rotor, RotorBlur());
+
+    GameObject& tailRotor = AddProp(body, Blades(1.1f, 0.22f), {FromHub(kTailHubOnBody)});
+    tailRotor.SetLocalRotation(Euler(0, 0, -90));
+    tailRotor.Add<IdleMotion>(kWhirl);
 }
 
 }  // namespace dustup

@@ -13,7 +13,6 @@ constexpr float kKerbHeight = 0.45f;
 
 /// These run along z and are centred on the origin.
 Model Fence(float length, int bays, const RailingColors& colors) {
-    const Detail detail(0.8f);
     Model fence = Box({kKerbWidth, 2 * kKerbHeight, length + kKerbWidth / 2}).Matte(colors.kerb);
     const Model post = Capsule({0, kKerbHeight, 0}, {0, kHeight, 0}, 0.15f, 0.19f).Matte(colors.posts);
     fence += post.Row(bays + 1, {0, 0, (length - 0.3f) / static_cast<float>(bays)});
