@@ -10,7 +10,7 @@
 namespace dustup {
 namespace {
 
-constexpr int kBodyTriangles = 2200;
+constexpr int kBodyTriangles = 2300;
 constexpr int kHalfBodyTriangles = 1700;
 constexpr float kHalfBodyFloor = 1.2f;
 constexpr Vec3 kBellyCenter{0, 1.59f, 0.04f};

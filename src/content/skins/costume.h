@@ -22,6 +22,7 @@ public:
 
     Pigment skin;
     BodyBuild build;
+    bool metallic = false;  ///< The whole body shines.
     Features features;
 
     PaintLayer clothes;

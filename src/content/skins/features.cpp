@@ -23,14 +23,11 @@ constexpr uint32_t When(Moods... moods) {
 }
 
 Model Eyeball(Vec3 at, float size) {
-    const int sides = size > 1.3f ? 20 : 14;
-    const Model white =
-        Lathe({{1, 0}, {0.87f, 0.5f}, {0.5f, 0.87f}, {0, 1}}, kAuto, sides).Glowing(0xFFFFFF, 0.6f);
-    const Model rim =
-        Lathe({{0.5f, -1.1f}, {0.98f, -0.55f}, {1.1f, -0.1f}, {1.09f, 0.1f}, {0.96f, 0.24f}}, kAuto, sides)
-            .Glowing(kInk);
+    const int sides = size > 1.1f ? 22 : 18;
+    const Model white = Lathe({{1.02f, 0}, {0.82f, 0.62f}, {0, 1}}, 0, sides).Glowing(0xFFFFFF, 0.6f);
+    const Model rim = Lathe({{0.7f, -1.1f}, {1.09f, -0.25f}, {1.09f, 0}, {0.97f, 0.14f}}, 0, sides).Glowing(kInk);
     const auto placed = [&](const Model& part) {
-        return part.Turned(90).Scaled(kEyeRadii * size).Turned(-at.y * 55, at.x * 75).At(at).Outlined(0.6f);
+        return part.Turned(90).Scaled(kEyeRadii * size).Turned(-at.y * 55, at.x * 75).At(at).Outlined(0);
     };
     return placed(white).Painted(kEyeLayer) + placed(rim);
 }
@@ -82,7 +79,7 @@ public:
         using enum Features::Mouth;
         moods = when;
         switch (mouth) {
-            case Grin: Open(0.275f, 0.26f), Patch(kIvory, {0, -0.01f}, {0.3f, 0.13f}, 0.03f).Within(); break;
+            case Grin: Open(0.3f, 0.27f), Patch(kIvory, {0, 0.02f}, {0.4f, 0.15f}, 0.05f).Within(); break;
             case Fangs:
                 Open(0.29f, 0.23f),
                     Wedge(kIvory, {0.15f, -0.03f}, {0.13f, 0.18f}).Tilted(180).Mirrored().Within();

@@ -95,6 +95,10 @@ SkinApplier& AddSkinAppliers(Scene& scene) {
     scene.Add<Materials>();
     scene.Add<SkinPicker>();
 
+    // Sculpting a body takes longer than a frame, and must not wait until somebody first wears it.
+    for (const BodyBuild build : {BodyBuild::Stout, BodyBuild::Brute, BodyBuild::Female})
+        scene.WarmUp([build] { (void)BodyModel(build); });
+
     SkinApplier& applier = scene.Add<SkinApplier>();
     applier.FemaleGameVersion = applier.FemaleMenuVersion = PlayerPrefab(Physique::Female);
     for (const int id : WeaponIds()) applier.weapons[id] = WeaponPrefab(id);

@@ -11,8 +11,10 @@
 namespace dustup {
 namespace {
 
-/// Everything above this belongs to the head alone.
-constexpr float kAboveTheShoulders = 2.78f;
+
+
+/// Menus show fighters much nearer than a fight does.
+constexpr float kCloseUpDetail = 1.15f;
 
 const std::map<Item, std::vector<costumes::Design>>& Designs() {
     static const std::map<Item, std::vector<costumes::Design>> designs = {
@@ -31,6 +33,17 @@ costumes::Design DesignOf(int skinId) {
     throw std::out_of_range(fmt::format("no costume has the id {}", skinId));
 }
 
+Model Headless(Model body) {
+    const auto isHead = [&](uint32_t vertex) {
+        return body.weights[vertex].bones[0] == IndexOf(Bone::Head);
+    };
+    const std::vector<uint32_t> all = std::exchange(body.indices, {});
+    for (auto corner = all.begin(); corner != all.end(); corner += 3) {
+        if (!std::all_of(corner, corner + 3, isHead)) body.indices.insert(body.indices.end(), corner, corner + 3);
+    }
+    return body;
+}
+
 Model OnBothSides(const Model& right, Bone rightBone, Bone leftBone) {
     return right.OnBone(IndexOf(rightBone)) + right.Scaled(-1, 1, 1).OnBone(IndexOf(leftBone));
 }
@@ -47,13 +60,17 @@ int SkinArt::CountOf(Item kind) { return Count(Designs().at(kind)); }
 const SkinArt& SkinArt::Of(int skinId) {
     static std::map<int, SkinArt> made;
     auto found = made.find(skinId);
-    if (found == made.end()) found = made.emplace(skinId, DesignOf(skinId)()).first;
+    if (found == made.end()) {
+        const Detail closeUp(kCloseUpDetail);
+        found = made.emplace(skinId, DesignOf(skinId)()).first;
+    }
     return found->second;
 }
 
 Model SkinArt::DressedBody() const {
     const Model& bare = BodyModel(costume.build);
-    Model body = costume.HasOwnHead() ? bare.Below(kAboveTheShoulders) : bare;
+    Model body = costume.HasOwnHead() ? Headless(bare) : bare;
+    if (costume.metallic) body = body.Glossy(costume.skin);
     body += costume.chest.OnBone(IndexOf(Bone::Spine));
     body += costume.hips.OnBone(IndexOf(Bone::Pelvis));
     body += OnBothSides(costume.upperArms, Bone::RightUpperArm, Bone::LeftUpperArm);

@@ -30,7 +30,7 @@ void Strike(Poser& poser, Stance stance) {
             break;
         case Stance::Flex:
             poser.Hips({0, -0.1f, 0}, {0, 0, 0}).Head({-2, 0, 0});
-            poser.PlaceFist(kLeftSide, {-1.65f, 2.45f, 0.6f}).PlaceFist(kRightSide, {1.6f, 1.6f, 0.7f});
+            poser.PlaceFist(kLeftSide, {-1.45f, 2.4f, 0.8f}).PlaceFist(kRightSide, {1.42f, 1.6f, 0.85f});
             break;
         case Stance::Cheer:
             poser.Chest({-5, 0, 0}).Head({-6, 0, 0});
@@ -74,6 +74,7 @@ MeshRenderer& AddSkinFigure(GameObject& parent, int skinId, std::optional<Stance
     const MeshPtr mesh = FigureMesh(skinId, stance.value_or(UsualStance(skinId)));
     MeshRenderer& figure = parent.CreateChild("Figure", kZero, Euler(0, 180, 0))
                                .Add<MeshRenderer>(mesh, SkinArt::Of(skinId).material);
+    figure.receiveShadows = false;
     figure.paintFrame = static_cast<int>(mood);
     return figure;
 }
@@ -82,10 +83,11 @@ void ComposePortrait(Scene& scene, int skinId) {
     constexpr float kChest = 2.15f;
     constexpr float kMargin = 0.1f;
     constexpr float kMinSize = 2.3f;
+    constexpr float kMaxSize = 3;
     const SkinArt& art = SkinArt::Of(skinId);
     const Bounds head = (art.Headpiece() + art.costume.floppy.At(art.costume.floppyPivot)).Measure();
-    const float size = std::max({kMinSize, kHeadCenter.y + head.max.y - kChest + kMargin,
-                                 2 * std::max(head.max.x, -head.min.x) + kMargin});
+    const float height = kHeadCenter.y + head.max.y - kChest;
+    const float size = std::clamp(std::max(height, head.Size().x) + kMargin, kMinSize, kMaxSize);
 
     AddSkinFigure(scene.Create("Sitter", kZero, Euler(0, 10, 0)), skinId, Stance::Easy);
     Camera& camera = scene.Create("Camera", {0, kChest + size / 2, -10}).Add<Camera>();

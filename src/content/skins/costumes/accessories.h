@@ -27,6 +27,7 @@ Model Goggles(Pigment frame, Pigment glass);
 Model Curls(Pigment color, float radius, const std::vector<Vec3>& rightSide);
 Model Plaits(Pigment color, Pigment ties);
 Model Ponytail(Pigment color);
+Model LongHair(Pigment color);
 Model Moustache(Pigment color, float curl = 0.1f);
 Model Beard(Pigment color, float length = 0.42f);
 Model Brows(Pigment color, float slope = 0.1f);
@@ -46,7 +47,7 @@ Model Skirt(float radius, float hem);
 Model Ruff(int count);
 /// A pair of flat wings from the outline of the right one, rooted between the shoulders.
 Model Wings(const Model& right);
-Model BatWing(float span);
+Model BatWing(float span, Pigment web, Pigment bones);
 
 // Loose things
 

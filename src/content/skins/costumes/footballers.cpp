@@ -30,7 +30,10 @@ Costume Footballer(Pigment skin, Pigment hair, const Kit& kit) {
 Contour StrokesOf(int digit) {
     switch (digit) {
         case 1: return {{-0.7f, 1.2f}, {0.2f, 2}, {0.2f, -2}};
+        case 2: return {{-1, 1.5f}, {0, 2}, {1, 1.1f}, {-1, -2}, {1.1f, -2}};
+        case 3: return {{-1, 2}, {1, 2}, {-0.2f, 0.3f}, {1, -0.8f}, {-0.8f, -2}};
         case 4: return {{0.6f, -2}, {0.6f, 2}, {-1.2f, -0.8f}, {1.2f, -0.8f}};
+        case 6: return {{-1, -0.7f}, {0.2f, 2}};
         case 7: return {{-1, 2}, {1.1f, 2}, {-0.3f, -2}};
         case 9: return {{1, 0.7f}, {-0.2f, -2}};
         default: return {};
@@ -46,7 +49,7 @@ void Number(Costume& c, int digit, Pigment color) {
         c.clothes.Dot(color, kCenter + Vec2(0, y * kUnit), radius * kUnit).Stroked(kPen);
     };
     if (digit == 8 || digit == 9) loop(1.05f, 1.05f);
-    if (digit == 8) loop(-1.1f, 1.15f);
+    if (digit == 8 || digit == 6) loop(-1.1f, 1.15f);
 
     const Contour strokes = StrokesOf(digit);
     for (size_t i = 1; i < strokes.size(); ++i) {
@@ -65,7 +68,7 @@ Costume GreenStripes() {
     c.clothes.Patch(kIvory, {0.4f, 2}, {0.15f, 2}).Mirrored().Within();
     c.Cuffs(kIvory, 0.44f, 0.55f);
     Number(c, 8, kIvory);
-    c.head += Worn(Headband(0.19f).Matte(kCoral) + (Ball(0.3f, 8).At(0, 0.36f, 0.48f).Around(8) +
+    c.head += Worn(Headband(0.19f).Matte(kCoral) + (Ball(0.3f, 10).At(0, 0.36f, 0.48f).Around(8) +
                                                     Ball({0.53f, 0.42f, 0.53f}, 10).At(0, 0.5f, 0))
                                                        .Matte(kRaven));
     return c;
@@ -108,24 +111,19 @@ Costume OrangeChecks() {
     c.clothes.Patch(kIvory, {0, 2}, {0.2f, 0.2f}).Repeated({0.4f, 0.4f}).Within();
     c.clothes.Patch(kIvory, {0.2f, 2.2f}, {0.2f, 0.2f}).Repeated({0.4f, 0.4f}).Within();
     Roundel(c, kNavy);
-    Number(c, 9, kIvory);
+    Number(c, 6, kIvory);
     c.head += Worn(Skullcap(0.52f).Matte(kBlond) + Headband(0.1f).Scaled(1.03f).Matte(kNavy));
-    c.head += Ball({0.26f, 0.55f, 0.3f}, 8)
-                  .At(0, -0.08f, -0.66f)
-                  .Fanned(5, -80, 80)
-                  .Scaled(1.12f, 1, 1)
-                  .Matte(kBlond);
+    c.head += LongHair(kBlond);
     return c;
 }
 
 Costume VioletHalves() {
     Costume c = Footballer(kCocoa, kRaven, {kViolet, kViolet, kPink, kGold});
     c.clothes.Patch(kPink, {2, 2}, {4, 4}).Within().Inked(0.02f);
-    Number(c, 4, kIvory);
+    Number(c, 2, kIvory);
     c.features.mouth = Mouth::Smile;
-    const Model lock = Tube({{0, 0.78f, 0.1f}, {0, 0.85f, 0.55f}, {0, 0.45f, 0.98f}}, 0.13f).Matte(kRaven) +
-                       Ball(0.1f).Glossy(kGold).At(0, 0.3f, 1.04f);
-    c.head += lock.Fanned(7, 60, 300) + Ball({0.4f, 0.25f, 0.45f}).Matte(kRaven).At(0, 0.7f, 0.1f);
+    const Model lock = Tube({{0, 0.72f, 0.3f}, {0, 0.5f, 0.72f}, {0, -0.1f, 0.88f}}, 0.14f).Matte(kRaven) + Ball(0.1f).Glossy(kGold).At(0, -0.28f, 0.88f);
+    c.head += lock.Fanned(7, 72, 288).Scaled(1.08f, 1, 0.95f) + Worn(Skullcap(0.5f).Matte(kRaven), 18);
     return c;
 }
 
@@ -133,7 +131,7 @@ Costume SnowStars() {
     Costume c = Footballer(kFair, 0x35B2FF, {kIvory, kDenim, kIvory, kPink});
     c.clothes.Star(kDenim, {0.5f, 2.2f}, 0.13f).Repeated({0.36f, 0.4f}).Mirrored().Within();
     Roundel(c, kDenim);
-    Number(c, 7, kIvory);
+    Number(c, 3, kIvory);
     c.head += Spike(0.26f, 0.55f).At(0, 0.55f, 0).Turned(32).Around(6).Turned(-10).Matte(0x35B2FF) +
               Spike(0.3f, 0.7f).At(0, 0.6f, -0.1f).Matte(0x35B2FF);
     return c;

@@ -14,7 +14,7 @@ Costume Giant(Pigment skin) {
     return c;
 }
 
-Model Boulder(float radius) { return Box(Vec3(1.7f, 1.4f, 1.6f) * radius, radius * 0.3f); }
+Model Boulder(float radius) { return Box(Vec3(1.65f, 1.55f, 1.7f) * radius, radius * 0.45f); }
 
 Model Toadstool(float radius) {
     const Model spot = Ball(Vec3(0.2f, 0.08f, 0.2f) * radius, 6)
@@ -115,7 +115,7 @@ Costume RockGolem() {
               crystal.Fanned(3, -38, 30, kForward).At(0.1f, 0.58f, 0);
     c.upperArms += Boulder(0.46f).Turned(10, 15, -25).At(1, 2.42f, 0).Matte(0xB4B8DA) +
                    crystal.Scaled(0.7f).Turned(0, 0, -35).At(1.15f, 2.62f, 0);
-    c.fists += Boulder(0.58f).Turned(0, 0, -kArmDroop).At(AlongArm(1.5f)).Matte(0xB4B8DA);
+    c.fists += Boulder(0.62f).Turned(0, 0, -kArmDroop).At(AlongArm(1.5f)).Matte(0xB4B8DA);
     return c;
 }
 
@@ -157,13 +157,9 @@ Costume LavaBrute() {
         Tube({{0, 0, 0}, {0.06f, 0.3f, 0}, {-0.05f, 0.56f, 0}, {0.04f, 0.8f, 0}}, 0.25f, 0.03f)
             .Glowing(kOrange)
             .Graded(0xFFE45C, 0xFF4A2E);
-    c.head += Lathe({{0.66f, 0.4f}, {0.48f, 0.86f}, {0.36f, 0.86f}, {0.3f, 0.7f}}).Matte(c.skin);
+    c.head += Lathe({{0.62f, 0.45f}, {0.46f, 0.86f}, {0.36f, 0.86f}, {0.3f, 0.7f}}).Matte(c.skin).Banded(0xFF7A1E, 0.72f, 1);
     c.head += flame.At(0, 0.78f, 0) + flame.Scaled(0.65f).Turned(0, 0, -28).At(0.2f, 0.78f, 0).Mirrored();
-    c.upperArms += Spike(0.24f, 0.5f)
-                       .Turned(0, 0, -30)
-                       .At(0.92f, 2.42f, 0)
-                       .Glowing(kOrange, 0.6f)
-                       .Graded(0x54405E, 0xFF9A2E);
+    c.upperArms += flame.Scaled(0.8f).Turned(0, 0, -35).At(1, 2.4f, 0);
     return c;
 }
 
@@ -181,7 +177,7 @@ Costume Dragon() {
                   .Mirrored();
     c.head += Horns({{0.42f, 0.55f, -0.1f}, {0.6f, 0.92f, -0.3f}, {0.62f, 1.15f, -0.65f}}, 0.17f) +
               Crest(4, 0.36f).Matte(kGold);
-    c.chest += Wings(BatWing(1.55f).Matte(kOrange).At(0.1f, 0.1f, -0.12f));
+    c.chest += Wings(BatWing(1.6f, kGold, c.skin).At(0.25f, 0.1f, -0.1f));
     c.hips +=
         Tube({{0, 1.1f, -0.4f}, {0, 0.7f, -1}, {0.2f, 0.55f, -1.55f}, {0.4f, 0.8f, -1.85f}}, 0.32f, 0.06f)
             .Matte(c.skin);

@@ -6,9 +6,10 @@
 namespace dustup::costumes {
 namespace {
 
-/// Tears the hem of the garment that ends at `height`.
-void Rags(Costume& c, float height) {
-    c.clothes.Wedge(c.skin, {0, height + 0.08f}, {0.2f, 0.22f}).Repeated({0.22f, 0}).Within().Inked(0.02f);
+/// Shorts with a torn hem.
+void Rags(Costume& c, Pigment color, float hem) {
+    c.clothes.Wedge(color, {0, hem + 0.1f}, {0.22f, 0.24f}).Tilted(180).Repeated({0.22f, 0}).Inked();
+    c.clothes.Band(color, hem + 0.19f, kWaistHeight, 1.1f);
 }
 
 Costume Vampire() {
@@ -30,7 +31,7 @@ Costume Vampire() {
     const Model collar =
         Lathe({{0.55f, 2.45f}, {0.98f, 2.75f}, {1.32f, 3.4f}}, kAuto, 12).Below(-0.05f, kForward);
     c.chest +=
-        Cape(kInk, kRed, 0.85f) + collar.Matte(kInk) + collar.InsideOut().Matte(kRed).At(0, 0.01f, 0.02f);
+        Cape(0x5A3A96, kRed, 0.85f) + collar.Matte(0x5A3A96) + collar.InsideOut().Matte(kRed).At(0, 0.01f, 0.02f);
     c.chest += Spike(0.12f, 0.22f).Turned(0, 0, 90).At(0.2f, 2.36f, 0.56f).Mirrored().Matte(kRed);
     return c;
 }
@@ -71,8 +72,7 @@ Costume Zombie() {
     c.features.mouth = Mouth::Stitched;
     c.features.mouthSize = 0.85f;
     c.buckle = SquareBuckle(kSteel).Turned(0, 0, 14);
-    c.Trousers(kLeather, 0.72f);
-    Rags(c, 0.62f);
+    Rags(c, kLeather, 0.62f);
     c.Shirt(0xB08AD9, Costume::kShortSleeves);
     c.clothes.Star(c.skin, {0.3f, 1.9f}, 0.22f).Tilted(20).Within().Inked(0.02f);
     c.clothes.Patch(kCoral, {-0.06f, 2.15f}, {0.15f, 0.6f}, 0.07f).Tilted(-14).Front().Inked();
@@ -93,8 +93,7 @@ Costume Werewolf() {
     c.features.gaze = Gaze::Stern;
     c.features.mouth = Mouth::Fangs;
     c.Belly(0xCFCBE8);
-    c.Trousers(kDenim, 0.76f);
-    Rags(c, 0.66f);
+    Rags(c, kDenim, 0.66f);
     c.Muzzle(Ball({0.44f, 0.32f, 0.52f}).Matte(0xCFCBE8).At(0, -0.32f, 0.6f), -0.38f);
     c.head +=
         Ball({0.16f, 0.11f, 0.12f}).Glossy(kInk).At(0, -0.16f, 1.06f) + PointedEars(c.skin, kPink, 0.72f, 32);
@@ -133,7 +132,7 @@ Costume PumpkinHead() {
 Costume Skeleton() {
     Costume c(0x3D3460);
     c.ReplaceHead(
-        Ball({0.88f, 0.72f, 0.78f}, 16).At(0, 0.1f, 0) + Box({1.04f, 0.6f, 1}, 0.22f).At(0, -0.46f, 0.2f),
+        Ball({0.88f, 0.72f, 0.78f}, 16).At(0, 0.1f, 0) + Box({1.14f, 0.64f, 1.16f}, 0.26f).At(0, -0.46f, 0.1f),
         kIvory);
     c.face.Wedge(kInk, {0, -0.22f}, {0.18f, 0.17f}).Front();
     c.face.Line(kInk, {0.3f, 0.78f}, {0.22f, 0.56f}, 0.025f).Front();
@@ -221,7 +220,6 @@ Costume Scarecrow() {
 
 Costume LittleDevil() {
     Costume c(0xFF4A4A);
-    c.Hair(kInk);
     c.features.white = 0xFFF6B8;
     c.features.gaze = Gaze::Stern;
     c.features.mouth = Mouth::Jagged;
@@ -234,7 +232,7 @@ Costume LittleDevil() {
     c.head += Horns({{0.4f, 0.55f, 0.2f}, {0.66f, 0.8f, 0.24f}, {0.58f, 1.16f, 0.26f}}, 0.18f, kGold) +
               PointedEars(c.skin, kOrange, 0.4f, 84);
     c.head += Spike(0.13f, 0.32f).Turned(155).At(0, -0.62f, 0.45f).Matte(kInk);
-    c.chest += Wings(BatWing(1.15f).Matte(kCharcoal));
+    c.chest += Wings(BatWing(1.3f, kViolet, kCharcoal));
     c.hips += Tube({{0, 1.15f, -0.6f}, {0.4f, 0.8f, -1}, {1.05f, 0.75f, -0.9f}, {1.3f, 1.1f, -0.8f}}, 0.065f)
                   .Matte(c.skin);
     c.hips += Extrude(Symmetric({{0, 0.3f}, {0.22f, -0.1f}, {0, 0}}), 0.1f)
@@ -261,12 +259,7 @@ Costume Witch() {
     c.head += Tube({{0, -0.12f, 0.7f}, {0, -0.14f, 0.95f}, {0, -0.28f, 1.12f}}, 0.11f, 0.05f)
                   .Matte(c.skin)
                   .Outlined(0.6f);
-    c.head += Ball({0.25f, 0.58f, 0.26f}, 8)
-                  .Turned(16)
-                  .At(0, -0.14f, -0.72f)
-                  .Fanned(5, -85, 85)
-                  .Scaled(1.12f, 1, 1)
-                  .Matte(kOrange);
+    c.head += LongHair(kOrange);
     const Model band = Headband(0.2f).Scaled(0.95f, 1, 1.02f).Matte(kViolet) +
                        SquareBuckle(kGold).Scaled(0.7f).At(0, 0.12f, 0.69f);
     c.head +=

@@ -7,7 +7,7 @@ namespace dustup::costumes {
 namespace {
 
 Costume CaptainKettle() {
-    Costume c(kDenim);
+    Costume c(kTeal);
     c.ReplaceHead(
         Lathe(Spline(
                   {{0, -0.72f}, {0.75f, -0.68f}, {0.98f, -0.3f}, {0.84f, 0.35f}, {0.48f, 0.68f}, {0, 0.74f}}),
@@ -17,10 +17,10 @@ Costume CaptainKettle() {
         kCoral);
     c.features.eyeAt.z = 0.72f;
     c.Cheeks(0xFFB0A0);
-    c.strap = kGold;
-    c.buckle = RoundBuckle(kIvory, kCoral);
-    c.Trousers(kCoral, 1.05f);
-    c.clothes.Dot(kGold, {0, 2.03f}, 0.3f).Front().Inked();
+    c.strap = kIvory;
+    c.buckle = RoundBuckle(kSteel, kCoral);
+    c.Trousers(kNavy);
+    c.clothes.Dot(kCoral, {0, 2.03f}, 0.3f).Front().Inked();
     c.clothes.Patch(kIvory, {0, 2.12f}, {0.32f, 0.46f}, 0.15f).Below(0).Front().Inked(0.02f);
     c.Gloves(kIvory);
     c.Boots(kCoral, 0.6f);
@@ -187,13 +187,14 @@ Costume ElPepino() {
     c.face.Fill(0x1FA85A);
     c.face.Patch(0xC8F03C, {0, 0.8f}, {0.24f, 1}).Inked(0.02f);
     c.face.Oval(kIvory, {0.38f, 0.17f}, {0.44f, 0.33f}).Tilted(32).Mirrored().Front().Inked();
-    c.face.Patch(kIvory, {0, -0.42f}, {0.92f, 0.5f}, 0.24f).Front().Inked();
-    c.face.Patch(kTan, {0, -0.42f}, {0.78f, 0.38f}, 0.18f).Front().Inked(0.02f);
+    
+    c.face.Patch(kTan, {0, -0.7f}, {1.1f, 1}, 0.4f).Front().Inked();
     c.face.Band(kIvory, -0.4f, -0.35f, 0.14f).Repeated({0, 0.16f}).Back();
     c.features.lid = 0x1FA85A;
     c.features.gaze = Gaze::Stern;
     c.features.mouth = Mouth::Teeth;
     c.features.mouthHeight = -0.38f;
+    c.features.mouthSize = 0.85f;
     c.strap = kInk;
     c.buckle = RoundBuckle(0x1FA85A, 0xE4FFC2, 0.32f);
     c.clothes.Oval(0xB8703E, {0.3f, 2.2f}, {0.3f, 0.2f}).Stroked(0.03f).Below(-0.04f).Mirrored().Front();
@@ -244,6 +245,7 @@ Costume ShadowNoodle() {
 Costume BarnacleBeard() {
     Costume c(kTan, BodyBuild::Stout);
     c.Human(1.4f);
+    c.Hair(0x1A9F98);
     c.features.gaze = Gaze::Stern;
     c.features.mouthSize = 0.85f;
     c.strap = kInk;
@@ -275,6 +277,7 @@ Costume BarnacleBeard() {
 Costume Frostbraid() {
     Costume c(kFair, BodyBuild::Stout);
     c.Human(1.4f);
+    c.Hair(0xC4EEFF);
     c.features.iris = 0x35B2FF;
     c.features.mouthSize = 0.85f;
     c.buckle = RoundBuckle(kSteel, kSky, 0.27f);
@@ -439,26 +442,26 @@ Costume SunnyPharaoh() {
 }
 
 Costume Zorp() {
-    Costume c(0x9AF05A);
+    Costume c(0xFF8AD0);
     c.features.eyeAt = {0.42f, 0, 0.56f};
     c.features.eyeSize = 0.88f;
     c.features.thirdEyeAt = Vec3(0, 0.16f, 0.68f);
-    c.features.iris = kViolet;
+    c.features.iris = kTeal;
     c.features.mouthHeight = -0.4f;
     c.features.mouthSize = 0.8f;
-    c.strap = kPink;
-    c.buckle = RoundBuckle(kSteel, 0x9AF05A);
-    c.Trousers(0xB9A6F5);
-    c.Shirt(0xB9A6F5);
+    c.strap = kViolet;
+    c.buckle = RoundBuckle(kSteel, c.skin);
+    c.Trousers(0xB8EB4A);
+    c.Shirt(0xB8EB4A);
     c.clothes.Dot(kGold, {0, 2}, 0.17f).Front().Inked(0.02f);
-    c.clothes.Oval(kPink, {0, 2}, {0.33f, 0.08f}).Tilted(20).Stroked(0.04f).Front();
+    c.clothes.Oval(kViolet, {0, 2}, {0.33f, 0.08f}).Tilted(20).Stroked(0.04f).Front();
     c.Boots(kSteel, 0.6f);
     c.chest += Scarf(kSteel);
-    const Model trumpet = Lathe({{0.06f, 0}, {0.07f, 0.2f}, {0.19f, 0.38f}, {0, 0.3f}}).Matte(c.skin);
-    c.head += trumpet.Turned(0, 0, -90).At(0.78f, -0.1f, 0).Mirrored();
+    
+    c.head += Leaf(0.42f).At(0, 0.74f, 0).Fanned(3, -125, -85, kForward).Matte(kTeal).Mirrored();
     const Model saucer = Lathe({{0.5f, 0}, {1.25f, 0.2f}, {0.55f, 0.44f}}, 0.05f, 18).Glossy(kSteel) +
                          Dome(0.55f).Glossy(kSky).At(0, 0.42f, 0);
-    c.head += Worn(saucer + Ball(0.09f).Glowing(kPink).Outlined(0).At(0, 0.28f, 1.02f).Around(8), 12, 6);
+    c.head += Worn(saucer + Ball(0.09f).Glowing(kGold).Outlined(0).At(0, 0.28f, 1.02f).Around(8), 12, 6);
     c.floppyPivot = {-0.13f, 1.26f, -0.27f};
     c.floppy = Capsule(kZero, {0, 0.3f, 0}, 0.03f).Matte(kSlate) + Ball(0.11f).Glowing(kGold).At(0, 0.38f, 0);
     return c;
@@ -497,6 +500,7 @@ Costume Chomps() {
 
 Costume GoldenChamp() {
     Costume c(0xFFC526, BodyBuild::Brute);
+    c.metallic = true;
     c.features.iris = 0xE8861E;
     c.strap = kRed;
     c.buckle =
@@ -506,7 +510,7 @@ Costume GoldenChamp() {
     c.Trousers(0xFFF3C4, 0.92f);
     c.Cuffs(0xFFF3C4);
     c.Boots(0xE8961E, 0.6f);
-    c.fists += Ball({0.55f, 0.53f, 0.56f}, 12).Glossy(0xFFD23C).At(AlongArm(1.48f));
+    c.fists += Ball({0.56f, 0.54f, 0.58f}, 14).Glossy(0xFFD23C).At(AlongArm(1.48f));
     const Model point =
         Spike(0.2f, 0.5f).Scaled(1, 1, 0.5f).Glossy(0xFFD23C) + Ball(0.08f).Glossy(kIvory).At(0, 0.52f, 0);
     const Model crown = Cone(0.6f, 0.28f, 0.66f).Glossy(0xFFD23C) +

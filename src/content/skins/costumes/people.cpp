@@ -39,7 +39,7 @@ Costume Gardener() {
     const Model hat =
         Skullcap(0.62f) + Lathe({{0.6f, -0.02f}, {1.22f, -0.2f}, {1.25f, -0.12f}, {0.7f, 0.12f}}, 0.03f, 18);
     c.head += Worn(hat.Matte(0xB8E68A) + Headband().Matte(kPink).Scaled(1.04f).At(0, 0.1f, 0) +
-                       Flower(kIvory, kGold, 0.42f).Turned(-15, 30).At(0.5f, 0.5f, 0.62f),
+                       Flower(kIvory, kGold, 0.42f).Turned(-5, 30).At(0.46f, 0.38f, 0.62f),
                    24);
     return c;
 }
@@ -235,6 +235,7 @@ Costume Farmer() {
 Costume Miner() {
     Costume c(kFair);
     c.Human(1.3f);
+    c.Hair(kRaven);
     c.face.Oval(0x9A8496, {0.56f, -0.18f}, {0.2f, 0.1f}).Tilted(25).Front();
     c.face.Oval(0x9A8496, {-0.6f, -0.05f}, {0.12f, 0.16f}).Front();
     c.Shirt(0xB8BCD9, Costume::kShortSleeves);
@@ -248,7 +249,7 @@ Costume Miner() {
     c.head += Worn((Skullcap(0.62f) + Brim(0.92f)).Glossy(kTeal) + lamp.Turned(88).At(0, 0.33f, 0.56f));
     const Model pick = Capsule({0, -0.6f, 0}, {0, 1, 0}, 0.065f).Matte(kLeather) +
                        Horns({{0, 1, 0}, {0.35f, 0.95f, 0}, {0.66f, 0.74f, 0}}, 0.13f, kSteel);
-    c.chest += pick.Turned(0, 0, -48).At(0.3f, 2.25f, -0.78f);
+    c.chest += pick.Turned(0, 0, -48).At(0.62f, 2.4f, -0.74f);
     return c;
 }
 
@@ -263,8 +264,8 @@ Costume Postman() {
     c.clothes.Line(kLeather, {0.5f, 2.55f}, {-0.75f, 1.55f}, 0.16f).Inked();
     c.Boots(kIvory, 0.6f);
     c.Boots(kInk, 0.34f);
-    const Model letter = Box({0.42f, 0.28f, 0.05f}).Matte(kIvory).Outlined(0.6f) +
-                         Ball({0.06f, 0.06f, 0.03f}).Decal(kRed).At(0, 0, 0.03f);
+    const Model flap = Capsule({0, -0.04f, 0.03f}, {0.18f, 0.11f, 0.03f}, 0.018f).Decal(kNavy).Mirrored();
+    const Model letter = Box({0.42f, 0.28f, 0.05f}).Matte(kIvory).Outlined(0.6f) + flap;
     c.head += Worn(Cone(0.76f, 0.5f, 0.68f).Scaled(1, 1, 0.92f).Matte(kDenim).Banded(kGold, 0.06f, 0.15f) +
                    Peak().Glossy(kNavy) + letter.At(0, 0.32f, 0.69f));
     const Model satchel = Box({0.78f, 0.6f, 0.3f}, 0.1f).Matte(0xC97A45).Banded(kLeather, 0, 1) +
@@ -294,8 +295,10 @@ Costume Scientist() {
     c.face.Band(kCharcoal, 0.03f, 0.18f).Inked();
     c.head +=
         Torus(0.31f, 0.06f).Scaled(1, 1, 1.1f).Turned(85, 22).Glossy(kTeal).At(0.31f, 0.1f, 0.7f).Mirrored();
-    const Model tuft = Spike(0.27f, 0.72f).At(0, 0.6f, 0).Matte(0x9FE8FF);
-    c.head += tuft.Fanned(7, -88, 88, kForward).Turned(-12) + tuft.Fanned(4, -60, 60, kForward).Turned(-62);
+    c.Hair(kOrange);
+    c.head += Curls(kOrange, 0.36f, {{0.92f, 0.42f, -0.15f}, {1.12f, 0.1f, -0.2f}, {0.62f, 0.3f, -0.62f}});
+    const Model flask = Lathe({{0, 0}, {0.3f, 0}, {0.09f, 0.42f}, {0.09f, 0.6f}, {0, 0.6f}}).Glossy(0xDDF6FF).Banded(0x7CFF5A, 0, 0.24f);
+    c.head += flask.At(0, 0.72f, 0) + Ball(0.09f).Glowing(0x7CFF5A, 0.6f).AtEach({{0.08f, 1.45f, 0}, {-0.08f, 1.62f, 0}});
     return c;
 }
 
@@ -311,10 +314,10 @@ Costume Mechanic() {
     c.clothes.Oval(kCharcoal, {-0.14f, 1.82f}, {0.1f, 0.07f}).Front();
     c.Gloves(kGold);
     c.Boots(kCharcoal);
-    c.hatPaint.Dot(kIvory, {0, 0.1f}, 0.055f).Repeated({0.22f, 0.22f}).Tilted(45).FromAbove();
-    const Model bow = Leaf(0.55f).Scaled(1, 1, 2).Turned(0, 0, -52).Mirrored() + Ball(0.13f);
-    c.head += Worn(Headband(0.26f).Matte(kViolet) + bow.Matte(kViolet).At(0, 0.36f, 0.52f));
-    c.head += Curls(kRaven, 0.42f, {{0.56f, 0.72f, -0.3f}});
+    c.hatPaint.Dot(kIvory, {0, 0.1f}, 0.06f).Repeated({0.25f, 0.25f}).Tilted(45);
+    const Model knot = Leaf(0.5f).Turned(0, 0, -25).Fanned(2, 0, -55, kForward) + Ball(0.13f);
+    c.head += Worn(Skullcap(0.56f).Matte(kCoral).Painted(kHatLayer) + knot.Matte(kCoral).At(0.55f, 0.36f, 0.25f), 20);
+    c.head += Ponytail(kRaven).At(0, -0.15f, 0.05f);
     const Model spanner = Extrude(Symmetric({{0, -0.75f},
                                              {0.08f, -0.72f},
                                              {0.08f, -0.05f},

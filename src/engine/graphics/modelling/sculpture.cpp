@@ -15,7 +15,10 @@ namespace {
 constexpr float kFar = 1e6f;
 constexpr float kFloorBlend = 0.12f;
 /// Cells along the longest side, over the square root of the triangles asked for.
-constexpr float kGridDensity = 2;
+constexpr float kGridDensity = 1.6f;
+/// In cells.
+constexpr float kRippleLength = 2.6f;
+constexpr float kRippleHeight = 0.55f;
 /// These three are shares of the longest side.
 constexpr float kCreaseReach = 0.035f;
 constexpr float kWeightFalloff = 0.05f;
@@ -28,12 +31,22 @@ float SmoothMin(float a, float b, float blend) {
 
 Vec3 Reflected(Vec3 point) { return {-point.x, point.y, point.z}; }
 
-void Simplify(SurfaceNet& net, int triangles) {
+/// A quick test against a ball round the lump, which spares most exact distances.
+bool IsBeyond(const Lump& lump, Vec3 point, float distance) {
+    const Vec3 run = glm::abs(lump.to - lump.from);
+    const float reach = std::max({lump.radii.x, lump.radii.y, lump.radii.z}) + (run.x + run.y + run.z) / 2;
+    return LengthSquared(point - (lump.from + lump.to) / 2.f) > Square(reach + std::max(distance, 0.f));
+}
+
+void Simplify(SurfaceNet& net, int triangles, float cell) {
+    // A straight limb would become a few long slivers, which cannot bend. The simplifier sees it rippled instead.
+    std::vector<Vec3> rippled = net.points;
+    for (Vec3& point : rippled) point += glm::sin(Vec3(point.y, point.x, point.x + point.y) / (kRippleLength * cell)) * (kRippleHeight * cell);
+
     std::vector<std::uint32_t>& indices = net.indices;
     std::vector<Vec3>& points = net.points;
-    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &points[0].x,
-                                    points.size(), sizeof(Vec3), static_cast<std::size_t>(triangles) * 3,
-                                    kSimplifyError, 0, nullptr));
+    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &rippled[0].x, rippled.size(),
+                                    sizeof(Vec3), static_cast<std::size_t>(triangles) * 3, kSimplifyError, 0, nullptr));
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), points.size());
     points.resize(meshopt_optimizeVertexFetch(points.data(), indices.data(), indices.size(), points.data(),
                                               points.size(), sizeof(Vec3)));
@@ -82,6 +95,7 @@ float Sculpture::Distance(Vec3 point) const {
     if (mirrored) point.x = std::abs(point.x);
     float distance = kFar;
     for (const Lump& lump : lumps) {
+        if (!lump.carves && IsBeyond(lump, point, distance + lump.blend)) continue;
         const float own = lump.Distance(point);
         distance =
             lump.carves ? -SmoothMin(-distance, own, lump.blend) : SmoothMin(distance, own, lump.blend);
@@ -97,7 +111,7 @@ Model Sculpture::ToModel(int triangles) const {
 
     SurfaceNet net = SurfaceNet::Cast([this](Vec3 point) { return Distance(point); }, reach, cell);
     if (net.indices.empty()) return {};
-    Simplify(net, triangles);
+    Simplify(net, triangles, cell);
 
     Model model;
     model.indices = std::move(net.indices);

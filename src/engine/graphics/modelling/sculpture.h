@@ -28,7 +28,7 @@ struct Lump {
     int reflectedBone = 0;
 };
 
-/// Lumps melted into one smooth skin: bodies, beasts, clouds, rocks. Meshing a fighter takes some 30 ms, so
+/// Lumps melted into one smooth skin: bodies, beasts, clouds, rocks. Meshing a fighter takes some 40 ms, so
 /// keep the result.
 class Sculpture {
 public:
