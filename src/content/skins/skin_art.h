@@ -9,7 +9,7 @@ namespace dustup {
 /// A costume turned into a material and meshes. Each is made at first use and kept for the whole run.
 ///
 /// A dressed fighter is its body with everything that it wears below the neck, one piece on its head, and the
-/// belt's buckle and handle: eight draws over all passes.
+/// belt's buckle and handle: nine draws over all passes.
 class SkinArt {
 public:
     explicit SkinArt(Costume costume);

@@ -316,7 +316,7 @@ Costume Mechanic() {
     c.Boots(kCharcoal);
     c.hatPaint.Dot(kIvory, {0, 0.1f}, 0.06f).Repeated({0.25f, 0.25f}).Tilted(45);
     const Model knot = Leaf(0.5f).Turned(0, 0, -25).Fanned(2, 0, -55, kForward) + Ball(0.13f);
-    c.head += Worn(Skullcap(0.56f).Matte(kCoral).Painted(kHatLayer) + knot.Matte(kCoral).At(0.55f, 0.36f, 0.25f), 20);
+    c.head += Worn(Skullcap(0.56f).Matte(kViolet).Painted(kHatLayer) + knot.Matte(kViolet).At(0.55f, 0.36f, 0.25f), 20);
     c.head += Ponytail(kRaven).At(0, -0.15f, 0.05f);
     const Model spanner = Extrude(Symmetric({{0, -0.75f},
                                              {0.08f, -0.72f},
