@@ -25,11 +25,12 @@ constexpr uint32_t When(Moods... moods) {
 Model Eyeball(Vec3 at, float size) {
     const int sides = size > 1.1f ? 22 : 18;
     const Model white = Lathe({{1.02f, 0}, {0.82f, 0.62f}, {0, 1}}, 0, sides).Glowing(0xFFFFFF, 0.6f);
-    const Model rim = Lathe({{0.7f, -1.1f}, {1.09f, -0.25f}, {1.09f, 0}, {0.97f, 0.14f}}, 0, sides).Glowing(kInk);
+    const Model rim =
+        Lathe({{0.7f, -1.1f}, {1.09f, -0.25f}, {1.09f, 0}, {0.97f, 0.14f}}, 0, sides).Glowing(kInk);
     const auto placed = [&](const Model& part) {
-        return part.Turned(90).Scaled(kEyeRadii * size).Turned(-at.y * 55, at.x * 75).At(at).Outlined(0);
+        return part.Turned(90).Scaled(kEyeRadii * size).Turned(-at.y * 55, at.x * 75).At(at);
     };
-    return placed(white).Painted(kEyeLayer) + placed(rim);
+    return placed(white).Outlined(0.6f).Painted(kEyeLayer) + placed(rim).Outlined(0);
 }
 
 /// Paints an eye and its mirror image. Every mood is kept within the white.

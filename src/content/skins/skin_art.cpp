@@ -11,8 +11,6 @@
 namespace dustup {
 namespace {
 
-
-
 /// Menus show fighters much nearer than a fight does.
 constexpr float kCloseUpDetail = 1.15f;
 
@@ -34,12 +32,11 @@ costumes::Design DesignOf(int skinId) {
 }
 
 Model Headless(Model body) {
-    const auto isHead = [&](uint32_t vertex) {
-        return body.weights[vertex].bones[0] == IndexOf(Bone::Head);
-    };
+    const auto isHead = [&](uint32_t vertex) { return body.weights[vertex].bones[0] == IndexOf(Bone::Head); };
     const std::vector<uint32_t> all = std::exchange(body.indices, {});
     for (auto corner = all.begin(); corner != all.end(); corner += 3) {
-        if (!std::all_of(corner, corner + 3, isHead)) body.indices.insert(body.indices.end(), corner, corner + 3);
+        if (!std::all_of(corner, corner + 3, isHead))
+            body.indices.insert(body.indices.end(), corner, corner + 3);
     }
     return body;
 }

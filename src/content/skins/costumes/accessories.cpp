@@ -63,7 +63,8 @@ Model Ponytail(Pigment color) {
 }
 
 Model LongHair(Pigment color) {
-    const Model lock = Tube({{0, 0.42f, -0.62f}, {0, -0.05f, -0.76f}, {0, -0.5f, -0.82f}}, 0.19f, 0.25f).Matte(color);
+    const Model lock =
+        Tube({{0, 0.1f, -0.66f}, {0, -0.2f, -0.76f}, {0, -0.5f, -0.8f}}, 0.18f, 0.25f).Matte(color);
     return lock.Fanned(5, -78, 78).Scaled(1.1f, 1, 0.95f);
 }
 
@@ -96,7 +97,6 @@ Model Sunglasses(Pigment frame, Pigment glass) {
 }
 
 Model Horns(const std::vector<Vec3>& rightPath, float radius, Pigment color) {
-    
     return Tube(rightPath, radius, 0.035f).Glossy(color).Mirrored();
 }
 
@@ -143,9 +143,11 @@ Model Ruff(int count) {
 Model Wings(const Model& right) { return right.Turned(0, 24).At(0.15f, 2.25f, -0.62f).Mirrored(); }
 
 Model BatWing(float span, Pigment web, Pigment bones) {
-    const Contour outline = {{0, 0}, {0.2f, -0.18f}, {0.38f, 0.08f}, {0.58f, -0.05f}, {0.72f, 0.28f}, {1, 0.3f}, {0.82f, 0.68f}, {0.45f, 0.88f}, {0, 0.25f}};
+    const Contour outline = {{0, 0},    {0.2f, -0.18f}, {0.38f, 0.08f}, {0.58f, -0.05f}, {0.72f, 0.28f},
+                             {1, 0.3f}, {0.82f, 0.68f}, {0.45f, 0.88f}, {0, 0.25f}};
     const Vec3 wrist = Vec3(0.45f, 0.88f, 0) * span;
-    Model wing = Extrude(outline, 0.05f).Scaled(span, span, 1).Matte(web) + Capsule(kUp * (0.25f * span), wrist, 0.07f).Matte(bones);
+    Model wing = Extrude(outline, 0.05f).Scaled(span, span, 1).Matte(web) +
+                 Capsule(kUp * (0.25f * span), wrist, 0.07f).Matte(bones);
     for (const Vec3& tip : {Vec3(0.2f, -0.18f, 0), Vec3(0.58f, -0.05f, 0), Vec3(1, 0.3f, 0)})
         wing += Capsule(wrist, tip * span, 0.06f, 0.035f).Matte(bones).Outlined(0.4f);
     return wing;
@@ -156,7 +158,9 @@ Model Spike(float radius, float height) {
                  0, radius < 0.22f ? 6 : 8);
 }
 
-Model Leaf(float length) { return Ball(Vec3(0.3f, 0.08f, 0.5f) * length, 12).Turned(90).At(0, length / 2, 0); }
+Model Leaf(float length) {
+    return Ball(Vec3(0.3f, 0.08f, 0.5f) * length, 12).Turned(90).At(0, length / 2, 0);
+}
 
 Model Flower(Pigment petals, Pigment heart, float radius) {
     const Model petal =

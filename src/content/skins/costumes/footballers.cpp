@@ -122,7 +122,8 @@ Costume VioletHalves() {
     c.clothes.Patch(kPink, {2, 2}, {4, 4}).Within().Inked(0.02f);
     Number(c, 2, kIvory);
     c.features.mouth = Mouth::Smile;
-    const Model lock = Tube({{0, 0.72f, 0.3f}, {0, 0.5f, 0.72f}, {0, -0.1f, 0.88f}}, 0.14f).Matte(kRaven) + Ball(0.1f).Glossy(kGold).At(0, -0.28f, 0.88f);
+    const Model lock = Tube({{0, 0.72f, 0.3f}, {0, 0.5f, 0.72f}, {0, -0.1f, 0.88f}}, 0.14f).Matte(kRaven) +
+                       Ball(0.1f).Glossy(kGold).At(0, -0.28f, 0.88f);
     c.head += lock.Fanned(7, 72, 288).Scaled(1.08f, 1, 0.95f) + Worn(Skullcap(0.5f).Matte(kRaven), 18);
     return c;
 }

@@ -157,7 +157,9 @@ Costume LavaBrute() {
         Tube({{0, 0, 0}, {0.06f, 0.3f, 0}, {-0.05f, 0.56f, 0}, {0.04f, 0.8f, 0}}, 0.25f, 0.03f)
             .Glowing(kOrange)
             .Graded(0xFFE45C, 0xFF4A2E);
-    c.head += Lathe({{0.62f, 0.45f}, {0.46f, 0.86f}, {0.36f, 0.86f}, {0.3f, 0.7f}}).Matte(c.skin).Banded(0xFF7A1E, 0.72f, 1);
+    c.head += Lathe({{0.62f, 0.45f}, {0.46f, 0.86f}, {0.36f, 0.86f}, {0.3f, 0.7f}})
+                  .Matte(c.skin)
+                  .Banded(0xFF7A1E, 0.72f, 1);
     c.head += flame.At(0, 0.78f, 0) + flame.Scaled(0.65f).Turned(0, 0, -28).At(0.2f, 0.78f, 0).Mirrored();
     c.upperArms += flame.Scaled(0.8f).Turned(0, 0, -35).At(1, 2.4f, 0);
     return c;

@@ -30,8 +30,8 @@ Costume Vampire() {
     c.head += PointedEars(c.skin, kPink, 0.42f, 78);
     const Model collar =
         Lathe({{0.55f, 2.45f}, {0.98f, 2.75f}, {1.32f, 3.4f}}, kAuto, 12).Below(-0.05f, kForward);
-    c.chest +=
-        Cape(0x5A3A96, kRed, 0.85f) + collar.Matte(0x5A3A96) + collar.InsideOut().Matte(kRed).At(0, 0.01f, 0.02f);
+    c.chest += Cape(0x5A3A96, kRed, 0.85f) + collar.Matte(0x5A3A96) +
+               collar.InsideOut().Matte(kRed).At(0, 0.01f, 0.02f);
     c.chest += Spike(0.12f, 0.22f).Turned(0, 0, 90).At(0.2f, 2.36f, 0.56f).Mirrored().Matte(kRed);
     return c;
 }
@@ -131,9 +131,9 @@ Costume PumpkinHead() {
 
 Costume Skeleton() {
     Costume c(0x3D3460);
-    c.ReplaceHead(
-        Ball({0.88f, 0.72f, 0.78f}, 16).At(0, 0.1f, 0) + Box({1.14f, 0.64f, 1.16f}, 0.26f).At(0, -0.46f, 0.1f),
-        kIvory);
+    c.ReplaceHead(Ball({0.88f, 0.72f, 0.78f}, 16).At(0, 0.1f, 0) +
+                      Box({1.14f, 0.64f, 1.16f}, 0.26f).At(0, -0.46f, 0.1f),
+                  kIvory);
     c.face.Wedge(kInk, {0, -0.22f}, {0.18f, 0.17f}).Front();
     c.face.Line(kInk, {0.3f, 0.78f}, {0.22f, 0.56f}, 0.025f).Front();
     c.features.eyes = Eyes::Flat;

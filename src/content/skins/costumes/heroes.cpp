@@ -187,7 +187,7 @@ Costume ElPepino() {
     c.face.Fill(0x1FA85A);
     c.face.Patch(0xC8F03C, {0, 0.8f}, {0.24f, 1}).Inked(0.02f);
     c.face.Oval(kIvory, {0.38f, 0.17f}, {0.44f, 0.33f}).Tilted(32).Mirrored().Front().Inked();
-    
+
     c.face.Patch(kTan, {0, -0.7f}, {1.1f, 1}, 0.4f).Front().Inked();
     c.face.Band(kIvory, -0.4f, -0.35f, 0.14f).Repeated({0, 0.16f}).Back();
     c.features.lid = 0x1FA85A;
@@ -457,7 +457,7 @@ Costume Zorp() {
     c.clothes.Oval(kViolet, {0, 2}, {0.33f, 0.08f}).Tilted(20).Stroked(0.04f).Front();
     c.Boots(kSteel, 0.6f);
     c.chest += Scarf(kSteel);
-    
+
     c.head += Leaf(0.42f).At(0, 0.74f, 0).Fanned(3, -125, -85, kForward).Matte(kTeal).Mirrored();
     const Model saucer = Lathe({{0.5f, 0}, {1.25f, 0.2f}, {0.55f, 0.44f}}, 0.05f, 18).Glossy(kSteel) +
                          Dome(0.55f).Glossy(kSky).At(0, 0.42f, 0);

@@ -297,8 +297,11 @@ Costume Scientist() {
         Torus(0.31f, 0.06f).Scaled(1, 1, 1.1f).Turned(85, 22).Glossy(kTeal).At(0.31f, 0.1f, 0.7f).Mirrored();
     c.Hair(kOrange);
     c.head += Curls(kOrange, 0.36f, {{0.92f, 0.42f, -0.15f}, {1.12f, 0.1f, -0.2f}, {0.62f, 0.3f, -0.62f}});
-    const Model flask = Lathe({{0, 0}, {0.3f, 0}, {0.09f, 0.42f}, {0.09f, 0.6f}, {0, 0.6f}}).Glossy(0xDDF6FF).Banded(0x7CFF5A, 0, 0.24f);
-    c.head += flask.At(0, 0.72f, 0) + Ball(0.09f).Glowing(0x7CFF5A, 0.6f).AtEach({{0.08f, 1.45f, 0}, {-0.08f, 1.62f, 0}});
+    const Model flask = Lathe({{0, 0}, {0.3f, 0}, {0.09f, 0.42f}, {0.09f, 0.6f}, {0, 0.6f}})
+                            .Glossy(0xDDF6FF)
+                            .Banded(0x7CFF5A, 0, 0.24f);
+    c.head += flask.At(0, 0.72f, 0) +
+              Ball(0.09f).Glowing(0x7CFF5A, 0.6f).AtEach({{0.08f, 1.45f, 0}, {-0.08f, 1.62f, 0}});
     return c;
 }
 
@@ -316,7 +319,8 @@ Costume Mechanic() {
     c.Boots(kCharcoal);
     c.hatPaint.Dot(kIvory, {0, 0.1f}, 0.06f).Repeated({0.25f, 0.25f}).Tilted(45);
     const Model knot = Leaf(0.5f).Turned(0, 0, -25).Fanned(2, 0, -55, kForward) + Ball(0.13f);
-    c.head += Worn(Skullcap(0.56f).Matte(kViolet).Painted(kHatLayer) + knot.Matte(kViolet).At(0.55f, 0.36f, 0.25f), 20);
+    c.head += Worn(
+        Skullcap(0.56f).Matte(kViolet).Painted(kHatLayer) + knot.Matte(kViolet).At(0.55f, 0.36f, 0.25f), 20);
     c.head += Ponytail(kRaven).At(0, -0.15f, 0.05f);
     const Model spanner = Extrude(Symmetric({{0, -0.75f},
                                              {0.08f, -0.72f},

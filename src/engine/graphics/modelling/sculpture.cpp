@@ -39,14 +39,18 @@ bool IsBeyond(const Lump& lump, Vec3 point, float distance) {
 }
 
 void Simplify(SurfaceNet& net, int triangles, float cell) {
-    // A straight limb would become a few long slivers, which cannot bend. The simplifier sees it rippled instead.
+    // A straight limb would become a few long slivers, which cannot bend. The simplifier sees it rippled
+    // instead.
     std::vector<Vec3> rippled = net.points;
-    for (Vec3& point : rippled) point += glm::sin(Vec3(point.y, point.x, point.x + point.y) / (kRippleLength * cell)) * (kRippleHeight * cell);
+    for (Vec3& point : rippled)
+        point += glm::sin(Vec3(point.y, point.x, point.x + point.y) / (kRippleLength * cell)) *
+                 (kRippleHeight * cell);
 
     std::vector<std::uint32_t>& indices = net.indices;
     std::vector<Vec3>& points = net.points;
-    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &rippled[0].x, rippled.size(),
-                                    sizeof(Vec3), static_cast<std::size_t>(triangles) * 3, kSimplifyError, 0, nullptr));
+    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &rippled[0].x,
+                                    rippled.size(), sizeof(Vec3), static_cast<std::size_t>(triangles) * 3,
+                                    kSimplifyError, 0, nullptr));
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), points.size());
     points.resize(meshopt_optimizeVertexFetch(points.data(), indices.data(), indices.size(), points.data(),
                                               points.size(), sizeof(Vec3)));

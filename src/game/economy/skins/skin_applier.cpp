@@ -34,14 +34,8 @@ void DressById(int skinId, Brain& brain) {
 
 void SkinApplier::OnCreate() {
     Singleton::OnCreate();
-    if (!_playerBrain) _playerBrain = FindInScene<PlayerBrain>();
-    if (!_playerBrain) return;
-
-    CurrentMaleBody = _playerBrain->FighterRoot();
-    currentPosition = CurrentMaleBody->Position();
-    currentEulers = EulerAngles(CurrentMaleBody->Rotation());
-    MakeFemaleBody();
-    if (!OnClaim && SavedSkinIsFemale()) GetPlayerBrain(true);
+    FindBodies();
+    if (_playerBrain && !OnClaim && SavedSkinIsFemale()) GetPlayerBrain(true);
 }
 
 void SkinApplier::OnStart() {
@@ -49,6 +43,17 @@ void SkinApplier::OnStart() {
 }
 
 // --- The two bodies ---
+
+/// A pop-up's fighter may be switched off when the scene wakes, so this is tried again on demand.
+void SkinApplier::FindBodies() {
+    if (!_playerBrain) _playerBrain = FindInScene<PlayerBrain>();
+    if (!_playerBrain || CurrentMaleBody) return;
+
+    CurrentMaleBody = _playerBrain->FighterRoot();
+    currentPosition = CurrentMaleBody->Position();
+    currentEulers = EulerAngles(CurrentMaleBody->Rotation());
+    MakeFemaleBody();
+}
 
 /// She stands on whatever he stands on, and has the tags that the map gave him.
 void SkinApplier::MakeFemaleBody() {
@@ -67,6 +72,7 @@ void SkinApplier::PlaceBody(GameObject& body) const {
 }
 
 Brain& SkinApplier::GetPlayerBrain(bool female) {
+    FindBodies();
     GameObject& wanted = female && CurrentFemaleBody ? *CurrentFemaleBody : *CurrentMaleBody;
     if (!wanted.IsActiveSelf()) {
         GameObject* other = &wanted == CurrentMaleBody ? CurrentFemaleBody : CurrentMaleBody;
@@ -100,6 +106,7 @@ void SkinApplier::FixFemaleSkinDependencies() {
 // --- The saved skin and weapon ---
 
 void SkinApplier::ApplyCurrentSkin() {
+    FindBodies();
     if (SavedSkinIsFemale()) {
         GetPlayerBrain(true);
         if (!OnClaim) AnnounceFemaleBody();
@@ -152,13 +159,14 @@ void SkinApplier::PreviewGiantAndPeopleSkin(int _skinUniqueId) {
 void SkinApplier::PreviewExoticSkin(int skinUniqueId) { Preview(skinUniqueId); }
 
 void SkinApplier::Preview(int skinId) {
-    if (!_playerBrain) _playerBrain = FindInScene<PlayerBrain>();
+    FindBodies();
     PartSkinApplier::UndoAll();
     DressById(skinId, *_playerBrain);
     if (InMenu) StartRoutine(RemoveOutLineInvoke(_playerBrain));
 }
 
 GameObject& SkinApplier::GetClaimCharacter(bool weaponClaim) {
+    FindBodies();
     if (!weaponClaim || !SavedSkinIsFemale() || !CurrentFemaleBody) return *CurrentMaleBody;
 
     PlaceBody(*CurrentFemaleBody);

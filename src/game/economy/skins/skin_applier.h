@@ -63,6 +63,7 @@ private:
     static void RemoveOutlineWithDelay(GameObject& fighter);
     static void RemoveShopOutlineWithDelay(GameObject& figure);
 
+    void FindBodies();
     void MakeFemaleBody();
     void PlaceBody(GameObject& body) const;
     void AnnounceFemaleBody();

@@ -128,6 +128,26 @@ TEST_F(Skins, AMenuTakesOneSkinOffBeforeItPutsTheNextOn) {
               SkinArt::Of(kStarterSkin).BuckleMesh());
 }
 
+TEST_F(Skins, AClaimPopUpPreviewsOneSkinAtATimeAndShowsAWeaponOnTheSavedSkinsBody) {
+    RoundSetup setup = Wearing(kFirefighter, 0);
+    setup.furnish = [](Scene& scene) {
+        SkinApplier& applier = AddSkinAppliers(scene);
+        applier.InMenu = applier.OnClaim = true;
+    };
+    Prepare(setup);
+    SkinApplier& applier = SkinApplier::Instance();
+    const GameObject& male = applier.GetClaimCharacter(false);
+    EXPECT_TRUE(male.IsActive());
+    EXPECT_TRUE(Wears(male, kStarterSkin));
+
+    applier.PreviewGiantAndPeopleSkin(51);
+    EXPECT_TRUE(Wears(male, 51));
+    applier.PreviewExoticSkin(kWizard);
+    applier.PreviewGiantAndPeopleSkin(404);
+    EXPECT_TRUE(Wears(male, kWizard));
+    EXPECT_TRUE(applier.GetClaimCharacter(true).GetInChildren<Brain>()->Female);
+}
+
 TEST_F(Skins, AClaimedWeaponWaitsForTheRoundToBegin) {
     constexpr int kClaimed = 1007;
     Prepare(Wearing(kFirefighter));
