@@ -36,7 +36,7 @@ namespace dustup {
 namespace {
 
 constexpr float kPunchZoneRadius = 3;
-constexpr Vec3 kGrabSensor{0, 1.2f, 0};
+constexpr Vec3 kGrabSensor{0, 1.2f, 0.6f};
 
 /// Seconds that a knocked-out fighter lies. A bot takes longer each time, until it no longer beats the count
 /// of ten.

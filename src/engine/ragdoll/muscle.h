@@ -29,6 +29,7 @@ struct Muscle {
     bool IsTrunk() const {
         return role == MuscleRole::Hips || role == MuscleRole::Chest || role == MuscleRole::Head;
     }
+    bool IsArm() const { return role == MuscleRole::Arm || role == MuscleRole::Hand; }
     /// A hand may be far from its place in any sharp turn; these may not.
     bool KeepsBalance() const {
         return role == MuscleRole::Hips || role == MuscleRole::Chest || role == MuscleRole::Leg;

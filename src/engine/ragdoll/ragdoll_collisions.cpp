@@ -1,6 +1,7 @@
 #include "engine/ragdoll/ragdoll_collisions.h"
 
 #include "engine/physics/joint.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ragdoll/ragdoll_rig.h"
 
 namespace dustup {
@@ -8,6 +9,19 @@ namespace {
 
 constexpr int kControllerPart = -1;
 constexpr float kTimeToClearCarrier = 0.3f;
+
+RagdollCollisions* RagdollAtFarEnd(const Joint& joint) {
+    const RigidBody* body = joint.ConnectedBody();
+    return body ? body->Owner().GetInParents<RagdollCollisions>() : nullptr;
+}
+
+const RagdollCollisions* HolderOf(const RigidBody* body) {
+    if (!body) return nullptr;
+    for (const Joint* joint : PhysicsWorld::Get().Joints()) {
+        if (joint->Body() == body) return RagdollAtFarEnd(*joint);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -18,8 +32,12 @@ bool RagdollCollisions::Collides(const Collider& member, const Collider& other) 
 
     const Muscle& part = rig->MuscleAt(member.part);
     if (other.group == this) return MeetsOwn(part, rig->MuscleAt(other.part));
-    if (carrier && other.group == carrier) return MeetsCarrier(part, carrier->rig->MuscleAt(other.part));
-    return true;
+    
+    const RagdollCollisions* stranger = other.group ? other.group->As<RagdollCollisions>() : nullptr;
+    if (!stranger) return MeetsThing(part, other);
+    const Muscle& theirs = stranger->rig->MuscleAt(other.part);
+    if (stranger == carrier) return MeetsCarrier(part, theirs);
+    return !part.IsArm() || !theirs.IsArm();
 }
 
 void RagdollCollisions::OnCreate() {
@@ -33,8 +51,8 @@ void RagdollCollisions::OnCreate() {
 
 void RagdollCollisions::FixedUpdate() {
     const Joint* tether = rig->Tether();
-    if (const RigidBody* hand = tether ? tether->ConnectedBody() : nullptr) {
-        carrier = hand->Owner().GetInParents<RagdollCollisions>();
+    if (tether) {
+ carrier = RagdollAtFarEnd(*tether);
         timeSinceCarried = 0;
     } else {
         timeSinceCarried += Time::Delta();
@@ -50,6 +68,11 @@ bool RagdollCollisions::MeetsOwn(const Muscle& part, const Muscle& other) const 
 
 bool RagdollCollisions::MeetsCarrier(const Muscle& part, const Muscle& other) const {
     return timeSinceCarried == 0 && part.IsTrunk() && part.role != MuscleRole::Hips && other.IsTrunk();
+}
+
+bool RagdollCollisions::MeetsThing(const Muscle& part, const Collider& other) const {
+    const RagdollCollisions* holder = HolderOf(other.Body());
+    return !holder || (holder != this && part.IsTrunk() && !rig->IsLimp());
 }
 
 bool RagdollCollisions::StopsController(const Collider& other) const {

@@ -10,6 +10,9 @@ struct Muscle;
 /// What a ragdoll's parts bump into, beyond what layers can say. It goes beside an assembled `RagdollRig`.
 ///
 /// - Its own parts pass through each other, except that a fallen body's hands come to rest on its trunk.
+/// - Its arms pass through other arms, or every blow would be a blow to both sides.
+/// - What it holds passes through it. What another holds meets its trunk alone, and only while it stands: one
+///   swing would otherwise rattle along a dozen parts.
 /// - Carried by another ragdoll, only its chest and head meet the carrier's trunk: a limb would be trapped,
 /// and
 ///   squeezed hips would snap the joint. Let go, it clears the carrier before they can touch again.
@@ -26,6 +29,7 @@ public:
 private:
     bool MeetsOwn(const Muscle& part, const Muscle& other) const;
     bool MeetsCarrier(const Muscle& part, const Muscle& other) const;
+    bool MeetsThing(const Muscle& part, const Collider& other) const;
     bool StopsController(const Collider& other) const;
 
     Ref<RagdollRig> rig;

@@ -12,6 +12,10 @@ namespace {
 constexpr float kBallRadius = 1;
 constexpr float kBallHeight = 0.74f;
 
+constexpr float kToppleAcceleration = 18;  ///< Radians a second, each second.
+constexpr float kLyingTilt = 0.5f;  ///< The height of the hips' own up.
+constexpr float kFlyingSpeed = 4;
+
 constexpr float kRestingSpeed = 1.5f;
 constexpr float kRestBeforeGettingUp = 0.4f;
 constexpr float kStrengthRampLength = 0.3f;
@@ -81,13 +85,24 @@ void RagdollPuppet::Lie() {
     FollowHips();
 
     const bool held = rig->Tether() != nullptr;
-    if (!held) stateTime += Time::Delta();
+    if (!held) {
+ stateTime += Time::Delta();
+ Topple();
+ }
     timeAtRest = !held && Length(rig->RootBody().velocity) < kRestingSpeed ? timeAtRest + Time::Delta() : 0;
 
     const float delay = getUpDelay + getUpDelayGrowth * static_cast<float>(falls - 1);
     if (canGetUp && !rig->IsDead() && stateTime > delay && timeAtRest > kRestBeforeGettingUp) {
         SetState(PuppetState::GetUp);
     }
+}
+
+/// Left to itself a squat body sinks slowly, or stays sitting. This tips it over the way it already leans.
+void RagdollPuppet::Topple() {
+    RigidBody& hips = rig->RootBody();
+    const Vec3 up = hips.Owner().Up();
+    if (up.y < kLyingTilt || Length(hips.velocity) > kFlyingSpeed) return;
+    hips.AddTorque(Normalized(Cross(kUp, up)) * kToppleAcceleration, ForceMode::Acceleration);
 }
 
 bool RagdollPuppet::IsKnockedOver() const {

@@ -56,6 +56,7 @@ private:
     void Stand();
 
     void Lie();
+    void Topple();
     bool IsKnockedOver() const;
     void FollowHips();
     void StandControllerUp();

@@ -164,12 +164,17 @@ void RagdollRig::ListRows(ConstraintRows& rows) {
     }
 }
 
+/// Only now is it known how far the controller really got: it may be running against a wall.
+void RagdollRig::AfterStep(const ConstraintRows& /*solved*/) {
+    const RigidBody* controller = animator->Get<RigidBody>();
+    travel = controller && !controller->IsKinematic() ? controller->velocity : kZero;
+}
+
 void RagdollRig::UpdateTargets() {
     const Pose& pose = IsLimp() && hasStepped ? limpPose : animator->CurrentPose();
     const Skeleton::Placement placement = skeleton.Place(pose);
     const Transform& model = animator->Owner().WorldTransform();
-    const RigidBody* controller = animator->Get<RigidBody>();
-    const Vec3 travel = controller && !controller->IsKinematic() ? controller->velocity : kZero;
+    
     const float rate = std::exchange(targetsAreFresh, IsLimp()) || IsLimp() ? 0 : 1 / kStep;
 
     // A turn of the model is left out of the velocities: it may be instant, and the pins catch up by

@@ -90,6 +90,7 @@ private:
 
     void BeforeStep() override;
     void ListRows(ConstraintRows& rows) override;
+    void AfterStep(const ConstraintRows& solved) override;
 
     float Effort() const { return dead ? 0 : strength; }
     void UpdateTargets();
@@ -101,6 +102,7 @@ private:
     std::vector<Drive> drives;
     int rootMuscle = 0;
     Ref<Animator> animator;
+    Vec3 travel;  ///< The velocity of the animated object.
     RigMode mode = RigMode::Active;
     bool dead = false;
     bool targetsAreFresh = true;

@@ -113,7 +113,8 @@ void SitOnBelt(Poser body, float phase, float reach) {
 Pose KnockedOutPose() {
     Pose pose;
     Poser body(pose);
-    for (const BodySide& side : kBothSides) body.Arm(side, 15, 0, 20).Leg(side, -10, 22, 15, 10);
+    body.Chest({-10, 0, 0}).Head({-15, 0, 0});
+    for (const BodySide& side : kBothSides) body.Arm(side, 15, 0, 20).Leg(side, -15, 22, 35, 10);
     return pose;
 }
 

@@ -42,14 +42,14 @@ AnimationLayer BodyLayer() {
 /// The right arm holds its load out to the side, and the chest leans against the weight.
 AnimationLayer CarryLayer() {
     const auto carry = [](float, const AnimatorParameters&, Pose& pose) {
-        Poser(pose).Chest({0, -6, 8}).Head({-8, 4, -5}).Tension(1).PlaceFist(kRightSide, {1.4f, 3.15f, 0.6f});
+        Poser(pose).Chest({0, -6, 8}).Head({-8, 4, -5}).Tension(1).PlaceFist(kRightSide, {1.8f, 2.95f, 0.7f});
     };
     return {.states = {{"Carry", AnimationClip().Procedure(carry)}}, .weight = 0, .weightFade = kQuickFade};
 }
 
 /// The left arm through one swing: at 0 it is drawn back, at 1 it has swept across the front.
 void HoldProp(Pose& pose, float sweep) {
-    const float bearing = Radians(Lerp(-115.f, 15.f, sweep));
+    const float bearing = Radians(Lerp(-110.f, 25.f, sweep));
     const Vec3 fist = Vec3(std::sin(bearing), 0, std::cos(bearing)) * 2.1f + kUp * 2.3f;
     const float twist = Lerp(-28.f, 42.f, sweep);
     Poser(pose).Chest({4, twist, 0}).Head({-8, -0.8f * twist, 0}).Tension(1).PlaceFist(kLeftSide, fist);
@@ -61,11 +61,11 @@ AnimationClip Sweeping(AnimationClip clip, Curve<float> sweep) {
 }
 
 AnimationLayer PropLayer() {
-    constexpr float kReady = 0.3f;
-    const Curve<float> swing{{0, kReady}, {0.2f, 0}, {0.42f, 1}, {0.5f, 1}, {0.9f, kReady}};
+    constexpr float kReady = 0.35f;
+    const Curve<float> swing{{0, kReady}, {0.14f, 1}, {0.34f, 1}, {0.6f, 0}, {0.75f, 0}, {0.85f, kReady, Ease::InQuad}};
     return {
         .states = {{"Brandish", Sweeping({}, {{0, kReady}})},
-                   {"Swing", Sweeping(AnimationClip::Once(0.9f), swing)}},
+                   {"Swing", Sweeping(AnimationClip::Once(0.85f), swing)}},
         .transitions = {{"Brandish", "Swing", When::IsTrue(BodyLanguage::kThreatened)},
                         {"Swing", "Brandish"}},
         .weight = 0,
