@@ -41,7 +41,7 @@ protected:
     void Steer(Vec3 direction);
     void LiftFinger();
 
-    /// Switches a fighter's punches and grabs off, so that it only takes what comes.
+    /// Switches a fighter's senses off: it neither punches nor grabs, nor notices a death volume or a slam.
     static void Pacify(Brain& fighter);
 
     /// A club lying at `place`, counted as the spawner's.

@@ -41,8 +41,8 @@ constexpr Vec3 kGrabSensor{0, 1.2f, 0.6f};
 /// Seconds that a knocked-out fighter lies. A bot takes longer each time, until it no longer beats the count
 /// of ten.
 constexpr float kPlayerGetUpDelay = 2.5f;
-constexpr float kBotGetUpDelay = 4.5f;
-constexpr float kBotGetUpDelayGrowth = 3;
+constexpr float kBotGetUpDelay = 5.5f;
+constexpr float kBotGetUpDelayGrowth = 5;
 
 constexpr float kHalfBodyCrawlSpeed = 2;
 constexpr Vec3 kCountdownPlace{0, 4.2f, 0};

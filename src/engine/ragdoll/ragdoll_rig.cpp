@@ -23,6 +23,12 @@ constexpr float kUprightShare = 0.5f;
 constexpr float kFastestBend = 30;
 constexpr float kStandingFriction = 0.6f;
 
+/// A tense hand that is pinned at all is pinned fully: on a loose pin it could never strike.
+float PinFrequency(const Muscle& muscle, float tension) {
+    const bool clenches = muscle.role == MuscleRole::Hand && muscle.pinWeight > 0;
+    return kFullPin * Square(clenches ? Lerp(muscle.pinWeight, 1, tension) : muscle.pinWeight);
+}
+
 }  // namespace
 
 void RagdollRig::Assemble(Skeleton bones, std::vector<Muscle> parts, Animator& source) {
@@ -145,8 +151,9 @@ void RagdollRig::ListRows(ConstraintRows& rows) {
 
     // The solver favours the rows that it meets last: joints hold, whatever the pins ask for.
     const float effort = Effort();
+    const float tension = animator->CurrentPose().values[kTensionSlot];
     for (int i = 0; i < MuscleCount(); ++i) {
-        const float frequency = kFullPin * Square(muscles[i].pinWeight) * effort;
+        const float frequency = PinFrequency(muscles[i], tension) * effort;
         if (frequency <= 0) continue;
         ListPinRows(rows, *muscles[i].body, drives[i].target, frequency);
         if (i != rootMuscle) continue;
@@ -154,7 +161,7 @@ void RagdollRig::ListRows(ConstraintRows& rows) {
                         kUpright * effort);
     }
 
-    const float tension = animator->CurrentPose().values[kTensionSlot];
+    
     const float tone = Lerp(kLimpMuscle, Lerp(kRelaxedMuscle, kTenseMuscle, tension), effort);
     for (int i = 0; i < MuscleCount(); ++i) {
         if (i == rootMuscle) continue;

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/ragdoll/ragdoll_rig.h"
+#include "game/fighters/combat/character_triggers.h"
 #include "game/fighters/combat/light_object_physics.h"
 #include "support/round_test.h"
 
@@ -117,6 +118,7 @@ TEST_F(Brawl, ASwungBodySlamsABystander) {
     Start({.bots = 2, .botPlaces = {{0, 0, 6}, {40, 0, 0}}});
     Pacify(bot(1));
     ASSERT_TRUE(FellAndLift());
+    bot(0).CharacterTriggers->SetEnabled(true);
     Whirl(72);
     bot(1).MuscleRig->MoveBy(Flat(player().Position() + kLeft * 2.5f - bot(1).Position()));
     Whirl(72);
@@ -138,9 +140,9 @@ TEST_F(Brawl, AWeaponIsSwungAtWhoeverComesNearAndOutlastsItsFirstVictim) {
     EXPECT_TRUE(player().Grabbing());
 }
 
-TEST_F(Brawl, ABotRisesTwiceAndIsCountedOutTheThirdTime) {
+TEST_F(Brawl, ABotRisesOnceAndIsCountedOutTheSecondTime) {
     Start();
-    for (int fall = 0; fall < 3; ++fall) {
+    for (int fall = 0; fall < 2; ++fall) {
         ASSERT_TRUE(bot(0).IsStanding());
         bot(0).GetHit(kZero, 350, true, true);
         EXPECT_FALSE(AdvanceUntil([] { return !bot(0).IsKnockedOut(); }, 4s));
@@ -165,14 +167,15 @@ TEST_F(Brawl, ABoostedJumpLandsOnItsFeet) {
 }
 
 TEST_F(Brawl, HoveringFightersStillLandPunches) {
-    Start({.botPlaces = {{0, 0, 3}}, .steering = BotSteering::Physical});
+    for (const Vec3 place : {Vec3(0, 0, 3), Vec3(2.5f, 0, 1), Vec3(-2, 0, 2), Vec3(-1, 0, -2.5f)}) {
+Start({.botPlaces = {place}, .steering = BotSteering::Physical});
     Pacify(bot(0));
     for (Brain* fighter : std::initializer_list<Brain*>{&player(), &bot(0)}) {
         fighter->MuscleRig->MoveBy(kUp * 5.f);
         fighter->Require<RigidBody>().useGravity = false;
         fighter->Hover(true);
     }
-    EXPECT_EQ(HitsToKnockOut(bot(0), 4s), 4);
+    EXPECT_EQ(HitsToKnockOut(bot(0), 3s), 4) << place.x; }
 }
 
 TEST_F(Brawl, FightsAndLiesStillOnAMovingParent) {

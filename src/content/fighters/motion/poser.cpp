@@ -88,6 +88,19 @@ Poser& Poser::PlaceFoot(const BodySide& side, Vec3 goal, float toesDown) {
     return *this;
 }
 
+Poser& Poser::Shift(Vec3 offset) {
+    pose.bones[IndexOf(Bone::Pelvis)].position += offset;
+    return *this;
+}
+
+Poser& Poser::Swivel(Vec3 pivot, Quat turn) {
+    Transform& hips = pose.bones[IndexOf(Bone::Pelvis)];
+    const Vec3 joint = BindOf(Bone::Pelvis).joint;
+    hips.position = pivot + turn * (joint + hips.position - pivot) - joint;
+    hips.rotation = turn * hips.rotation;
+    return *this;
+}
+
 Vec3 Poser::JointOf(Bone bone) const {
     const Transform placed = Placed(bone);
     return placed.position + placed.rotation * (BindOf(bone).joint - BindOf(bone).center);

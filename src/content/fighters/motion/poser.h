@@ -58,6 +58,10 @@ public:
     /// `toesDown`.
     Poser& PlaceFoot(const BodySide& side, Vec3 goal, float toesDown = 0);
 
+    Poser& Shift(Vec3 offset);
+    /// Turns the whole body, as posed so far, about a point.
+    Poser& Swivel(Vec3 pivot, Quat turn);
+
     Vec3 HipsOffset() const { return pose.bones[IndexOf(Bone::Pelvis)].position; }
     /// Where a bone's joint is in the pose so far.
     Vec3 JointOf(Bone bone) const;

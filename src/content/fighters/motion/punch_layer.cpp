@@ -20,13 +20,16 @@ constexpr float kWindUpSpread = 0.25f;
 
 constexpr Vec3 kGuard{1.45f, 2.15f, 0.3f};
 constexpr Vec3 kCocked{1.65f, 2.35f, -0.45f};
-constexpr float kStrikeHeight = 2.35f;
+
 constexpr float kFollowThrough = 0.2f;
 constexpr float kLongestStrike = 3.4f;
 
 /// The arm alone reaches a target this near; the lunge grows to its full length at the far distance.
 constexpr float kLungeNear = 2;
 constexpr float kLungeFar = 3.5f;
+
+constexpr float kComfortableReach = 3;
+constexpr float kLongestDrift = 2;
 
 struct FistMotion {
     Vec3 position;    ///< As the right fist.
@@ -36,7 +39,7 @@ struct FistMotion {
 FistMotion FistAt(float time, float reach) {
     if (time < kWindUp) return {Lerp(kGuard, kCocked, SmoothStep(time / kWindUp)), 0};
 
-    const Vec3 end{0.05f, kStrikeHeight, std::min(reach + kFollowThrough, kLongestStrike)};
+    const Vec3 end{0.05f, BodyLanguage::kChest.y, std::min(reach + kFollowThrough, kLongestStrike)};
     const float arrival = kWindUp + Distance(kCocked, end) / kStrikeSpeed;
     if (time < arrival) {
         const float out = (time - kWindUp) / (arrival - kWindUp);
@@ -69,15 +72,24 @@ void Spar(Poser body, Footing footing, float reach, FistMotion left, FistMotion 
     body.PlaceFoot(kRightSide, rightAnkle + kForward * (0.85f * lunge + stride));
 }
 
+/// In the air two fighters lie at any angle to each other, and nothing stops one from drifting in to close a gap.
+void SwimAtTarget(Poser body, const AnimatorParameters& parameters) {
+    const float gap = std::clamp(parameters.Get(BodyLanguage::kReach) - kComfortableReach, 0.f, kLongestDrift);
+    const Quat aim = Euler(parameters.Get(BodyLanguage::kAimPitch), parameters.Get(BodyLanguage::kAimYaw), 0);
+    body.Shift(kForward * gap).Swivel(BodyLanguage::kChest, aim);
+}
+
 /// A stretch of one fist's turn. The other fist is half a round ahead, unless this is the opening punch.
 AnimationClip Stretch(Footing footing, Bone fist, float from, float to, bool opening = false) {
     return AnimationClip::Once(to - from).Procedure(
         [=](float time, const AnimatorParameters& parameters, Pose& pose) {
-            const float reach = parameters.Get(BodyLanguage::kReach);
+            const float distance = parameters.Get(BodyLanguage::kReach);
+ const float reach = footing == Footing::Air ? std::min(distance, kComfortableReach) : distance;
             const FistMotion leading = FistAt(from + time, reach);
             const FistMotion other = FistAt(opening ? 0 : from + time + kTurnLength, reach);
             const bool left = fist == Bone::LeftFist;
             Spar(Poser(pose), footing, reach, left ? leading : other, left ? other : leading);
+            if (footing == Footing::Air) SwimAtTarget(Poser(pose), parameters);
         });
 }
 

@@ -30,7 +30,7 @@ void BodyLanguage::FixedUpdate() {
 
 void BodyLanguage::ShowIntent() {
     const GameObject* target = brain->PunchTarget;
-    if (target) animator->SetFloat(kReach, Distance(Position(), target->Position()));
+    if (target) AimAt(*target);
     animator->SetBool(kThreatened, target != nullptr);
     animator->SetBool(kAirborne, brain->IsJumping);
     animator->SetBool(kHovering, brain->Hovering != 0);
@@ -38,6 +38,14 @@ void BodyLanguage::ShowIntent() {
     const CharacterGrab& hands = *brain->Grab;
     animator->SetLayerWeight(kCarryLayer, hands.OtherBrain || hands.halfChar ? 1 : 0);
     animator->SetLayerWeight(kPropLayer, hands.lightObject ? 1 : 0);
+}
+
+void BodyLanguage::AimAt(const GameObject& target) {
+    const Vec3 aim = Owner().WorldTransform().ToLocal(target.WorldTransform().ToWorld(kChest)) - kChest;
+    const Vec3 angles = EulerAngles(LookRotation(aim));
+    animator->SetFloat(kReach, Length(aim));
+    animator->SetFloat(kAimPitch, angles.x);
+    animator->SetFloat(kAimYaw, angles.y);
 }
 
 void BodyLanguage::ShowTravel() {

@@ -17,10 +17,15 @@ public:
     static constexpr AnimationId kTravelX = "TravelX";
     static constexpr AnimationId kTravelZ = "TravelZ";
     static constexpr AnimationId kStrideRate = "StrideRate";  ///< Pairs of steps a second.
-    static constexpr AnimationId kReach = "Reach";            ///< The distance to the punch target.
+    /// From its own chest to the punch target's: the distance, and the direction in degrees off straight ahead.
+    static constexpr AnimationId kReach = "Reach";
+    static constexpr AnimationId kAimPitch = "AimPitch";
+    static constexpr AnimationId kAimYaw = "AimYaw";
     static constexpr AnimationId kThreatened = "Threatened";  ///< There is a punch target.
     static constexpr AnimationId kAirborne = "Airborne";
     static constexpr AnimationId kHovering = "Hovering";
+
+    static constexpr Vec3 kChest{0, 2.35f, 0};
 
     static constexpr int kCarryLayer = 3;
     static constexpr int kPropLayer = 4;
@@ -31,6 +36,7 @@ public:
 private:
     void ShowTravel();
     void ShowIntent();
+    void AimAt(const GameObject& target);
 
     Ref<Animator> animator;
     Ref<RigidBody> body;
