@@ -44,6 +44,9 @@ constexpr float kPlayerGetUpDelay = 2.5f;
 constexpr float kBotGetUpDelay = 5.5f;
 constexpr float kBotGetUpDelayGrowth = 5;
 
+/// A bot throws about one punch to the player's two, so that the player can take on a pair of them.
+constexpr float kBotWindUpSpeed = 0.36f;
+
 constexpr float kHalfBodyCrawlSpeed = 2;
 constexpr Vec3 kCountdownPlace{0, 4.2f, 0};
 
@@ -131,6 +134,7 @@ Prefab BotPrefab(const BotOptions& options) {
                 const FighterRig rig = BuildFighter<AiBrain>(top, options.physique);
                 rig.puppet.getUpDelay = kBotGetUpDelay;
                 rig.puppet.getUpDelayGrowth = kBotGetUpDelayGrowth;
+                rig.character.Require<BodyLanguage>().windUpSpeed = kBotWindUpSpeed;
                 top.Add<AiBlinkDeath>();
                 rig.character.Add<AiActions>();
                 AddSteering(rig.character, options.steering);

@@ -32,7 +32,7 @@ bool RagdollCollisions::Collides(const Collider& member, const Collider& other) 
 
     const Muscle& part = rig->MuscleAt(member.part);
     if (other.group == this) return MeetsOwn(part, rig->MuscleAt(other.part));
-    
+
     const RagdollCollisions* stranger = other.group ? other.group->As<RagdollCollisions>() : nullptr;
     if (!stranger) return MeetsThing(part, other);
     const Muscle& theirs = stranger->rig->MuscleAt(other.part);
@@ -52,7 +52,7 @@ void RagdollCollisions::OnCreate() {
 void RagdollCollisions::FixedUpdate() {
     const Joint* tether = rig->Tether();
     if (tether) {
- carrier = RagdollAtFarEnd(*tether);
+        carrier = RagdollAtFarEnd(*tether);
         timeSinceCarried = 0;
     } else {
         timeSinceCarried += Time::Delta();

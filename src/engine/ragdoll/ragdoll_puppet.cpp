@@ -13,7 +13,7 @@ constexpr float kBallRadius = 1;
 constexpr float kBallHeight = 0.74f;
 
 constexpr float kToppleAcceleration = 18;  ///< Radians a second, each second.
-constexpr float kLyingTilt = 0.5f;  ///< The height of the hips' own up.
+constexpr float kLyingTilt = 0.5f;         ///< The height of the hips' own up.
 constexpr float kFlyingSpeed = 4;
 
 constexpr float kRestingSpeed = 1.5f;
@@ -86,9 +86,9 @@ void RagdollPuppet::Lie() {
 
     const bool held = rig->Tether() != nullptr;
     if (!held) {
- stateTime += Time::Delta();
- Topple();
- }
+        stateTime += Time::Delta();
+        Topple();
+    }
     timeAtRest = !held && Length(rig->RootBody().velocity) < kRestingSpeed ? timeAtRest + Time::Delta() : 0;
 
     const float delay = getUpDelay + getUpDelayGrowth * static_cast<float>(falls - 1);

@@ -161,7 +161,6 @@ void RagdollRig::ListRows(ConstraintRows& rows) {
                         kUpright * effort);
     }
 
-    
     const float tone = Lerp(kLimpMuscle, Lerp(kRelaxedMuscle, kTenseMuscle, tension), effort);
     for (int i = 0; i < MuscleCount(); ++i) {
         if (i == rootMuscle) continue;
@@ -181,7 +180,7 @@ void RagdollRig::UpdateTargets() {
     const Pose& pose = IsLimp() && hasStepped ? limpPose : animator->CurrentPose();
     const Skeleton::Placement placement = skeleton.Place(pose);
     const Transform& model = animator->Owner().WorldTransform();
-    
+
     const float rate = std::exchange(targetsAreFresh, IsLimp()) || IsLimp() ? 0 : 1 / kStep;
 
     // A turn of the model is left out of the velocities: it may be instant, and the pins catch up by

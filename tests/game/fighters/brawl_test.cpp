@@ -69,7 +69,7 @@ TEST_F(Brawl, SixOfABotsPunchesKnockOutAtAnyRange) {
     for (const float range : {1.5f, 2.5f, 3.5f}) {
         Start({.botPlaces = {kForward * range}});
         Pacify(player());
-        EXPECT_EQ(HitsToKnockOut(player(), 3s), 6) << "at " << range;
+        EXPECT_EQ(HitsToKnockOut(player(), 5.5s), 6) << "at " << range;
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(Brawl, APlayerWhoPressesInWinsTheExchange) {
             WalkTowards(bot(0));
             return bot(0).IsKnockedOut();
         });
-        EXPECT_GE(player().Health, 350 - 4 * 60) << "from " << range;
+        EXPECT_GE(player().Health, 350 - 3 * 60) << "from " << range;
     }
 }
 
@@ -130,10 +130,12 @@ TEST_F(Brawl, AWeaponIsSwungAtWhoeverComesNearAndOutlastsItsFirstVictim) {
     Start();
     Pacify(bot(0));
     const LightObjectPhysics& club = DropWeapon({0, 0.5f, 1.5f});
-    ASSERT_TRUE(AdvanceUntil([&] {
-        WalkTowards(bot(0));
-        return bot(0).IsKnockedOut();
-    }, 4s));
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            WalkTowards(bot(0));
+            return bot(0).IsKnockedOut();
+        },
+        4s));
     Advance(1s);
 
     EXPECT_GE(club.hitsCounter, 2);
@@ -167,15 +169,16 @@ TEST_F(Brawl, ABoostedJumpLandsOnItsFeet) {
 }
 
 TEST_F(Brawl, HoveringFightersStillLandPunches) {
-    for (const Vec3 place : {Vec3(0, 0, 3), Vec3(2.5f, 0, 1), Vec3(-2, 0, 2), Vec3(-1, 0, -2.5f)}) {
-Start({.botPlaces = {place}, .steering = BotSteering::Physical});
-    Pacify(bot(0));
-    for (Brain* fighter : std::initializer_list<Brain*>{&player(), &bot(0)}) {
-        fighter->MuscleRig->MoveBy(kUp * 5.f);
-        fighter->Require<RigidBody>().useGravity = false;
-        fighter->Hover(true);
+    for (const Vec3& place : {Vec3(0, 0, 3), Vec3(2.5f, 0, 1), Vec3(-2, 0, 2), Vec3(-1, 0, -2.5f)}) {
+        Start({.botPlaces = {place}, .steering = BotSteering::Physical});
+        Pacify(bot(0));
+        for (Brain* fighter : std::initializer_list<Brain*>{&player(), &bot(0)}) {
+            fighter->MuscleRig->MoveBy(kUp * 5.f);
+            fighter->Require<RigidBody>().useGravity = false;
+            fighter->Hover(true);
+        }
+        EXPECT_EQ(HitsToKnockOut(bot(0), 3s), 4) << place.x;
     }
-    EXPECT_EQ(HitsToKnockOut(bot(0), 3s), 4) << place.x; }
 }
 
 TEST_F(Brawl, FightsAndLiesStillOnAMovingParent) {

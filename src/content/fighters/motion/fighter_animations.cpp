@@ -62,7 +62,8 @@ AnimationClip Sweeping(AnimationClip clip, Curve<float> sweep) {
 
 AnimationLayer PropLayer() {
     constexpr float kReady = 0.35f;
-    const Curve<float> swing{{0, kReady}, {0.14f, 1}, {0.34f, 1}, {0.6f, 0}, {0.75f, 0}, {0.85f, kReady, Ease::InQuad}};
+    const Curve<float> swing{{0, kReady}, {0.14f, 1}, {0.34f, 1},
+                             {0.6f, 0},   {0.75f, 0}, {0.85f, kReady, Ease::InQuad}};
     return {
         .states = {{"Brandish", Sweeping({}, {{0, kReady}})},
                    {"Swing", Sweeping(AnimationClip::Once(0.85f), swing)}},

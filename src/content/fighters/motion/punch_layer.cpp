@@ -72,9 +72,11 @@ void Spar(Poser body, Footing footing, float reach, FistMotion left, FistMotion 
     body.PlaceFoot(kRightSide, rightAnkle + kForward * (0.85f * lunge + stride));
 }
 
-/// In the air two fighters lie at any angle to each other, and nothing stops one from drifting in to close a gap.
+/// In the air two fighters lie at any angle to each other, and nothing stops one from drifting in to close a
+/// gap.
 void SwimAtTarget(Poser body, const AnimatorParameters& parameters) {
-    const float gap = std::clamp(parameters.Get(BodyLanguage::kReach) - kComfortableReach, 0.f, kLongestDrift);
+    const float gap =
+        std::clamp(parameters.Get(BodyLanguage::kReach) - kComfortableReach, 0.f, kLongestDrift);
     const Quat aim = Euler(parameters.Get(BodyLanguage::kAimPitch), parameters.Get(BodyLanguage::kAimYaw), 0);
     body.Shift(kForward * gap).Swivel(BodyLanguage::kChest, aim);
 }
@@ -84,7 +86,7 @@ AnimationClip Stretch(Footing footing, Bone fist, float from, float to, bool ope
     return AnimationClip::Once(to - from).Procedure(
         [=](float time, const AnimatorParameters& parameters, Pose& pose) {
             const float distance = parameters.Get(BodyLanguage::kReach);
- const float reach = footing == Footing::Air ? std::min(distance, kComfortableReach) : distance;
+            const float reach = footing == Footing::Air ? std::min(distance, kComfortableReach) : distance;
             const FistMotion leading = FistAt(from + time, reach);
             const FistMotion other = FistAt(opening ? 0 : from + time + kTurnLength, reach);
             const bool left = fist == Bone::LeftFist;
@@ -97,8 +99,10 @@ AnimationClip Stretch(Footing footing, Bone fist, float from, float to, bool ope
 
 AnimationLayer PunchLayer(Footing footing) {
     const auto windUp = [=](AnimationId name, Bone fist, bool opening = false) {
-        return AnimationState{
-            .name = name, .clip = Stretch(footing, fist, 0, kWindUp, opening), .speedSpread = kWindUpSpread};
+        return AnimationState{.name = name,
+                              .clip = Stretch(footing, fist, 0, kWindUp, opening),
+                              .speedParameter = BodyLanguage::kWindUpSpeed,
+                              .speedSpread = kWindUpSpread};
     };
     const auto strike = [=](AnimationId name, Bone fist) {
         return AnimationState{.name = name, .clip = Stretch(footing, fist, kWindUp, kTurnLength)};

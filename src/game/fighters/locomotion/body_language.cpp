@@ -21,6 +21,7 @@ void BodyLanguage::OnCreate() {
     animator = Require<Animator>();
     body = Require<RigidBody>();
     brain = Get<Brain>();
+    animator->SetFloat(kWindUpSpeed, windUpSpeed);
 }
 
 void BodyLanguage::FixedUpdate() {

@@ -17,11 +17,13 @@ public:
     static constexpr AnimationId kTravelX = "TravelX";
     static constexpr AnimationId kTravelZ = "TravelZ";
     static constexpr AnimationId kStrideRate = "StrideRate";  ///< Pairs of steps a second.
-    /// From its own chest to the punch target's: the distance, and the direction in degrees off straight ahead.
+    /// From its own chest to the punch target's: the distance, and the direction in degrees off straight
+    /// ahead.
     static constexpr AnimationId kReach = "Reach";
     static constexpr AnimationId kAimPitch = "AimPitch";
     static constexpr AnimationId kAimYaw = "AimYaw";
     static constexpr AnimationId kThreatened = "Threatened";  ///< There is a punch target.
+    static constexpr AnimationId kWindUpSpeed = "WindUpSpeed";
     static constexpr AnimationId kAirborne = "Airborne";
     static constexpr AnimationId kHovering = "Hovering";
 
@@ -29,6 +31,8 @@ public:
 
     static constexpr int kCarryLayer = 3;
     static constexpr int kPropLayer = 4;
+
+    float windUpSpeed = 1;  ///< Below 1 it shows its punches coming. They strike just as fast.
 
     void OnCreate() override;
     void FixedUpdate() override;
