@@ -11,6 +11,7 @@
 namespace dustup {
 namespace {
 
+constexpr float kEffectsDecibels = -3;  ///< Leaves room for two blows at once.
 constexpr float kAmbienceDecibels = -8;
 constexpr float kExplosionEarshot = 70;
 
@@ -47,7 +48,7 @@ void AddSoundManager(Scene& scene) {
                            {.name = "Lose", .Clip = MakeClip(LoseSound()), .Volume = 0.8f}};
 
     AudioMixer& mixer = manager.Owner().Add<MixerGroups>().MasterMixer;
-    mixer.AddGroup("Effects");
+    mixer.AddGroup("Effects", kEffectsDecibels);
     mixer.AddGroup("Ambience", kAmbienceDecibels);
 }
 
