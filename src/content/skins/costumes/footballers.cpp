@@ -112,7 +112,7 @@ Costume OrangeChecks() {
     c.clothes.Patch(kIvory, {0.2f, 2.2f}, {0.2f, 0.2f}).Repeated({0.4f, 0.4f}).Within();
     Roundel(c, kNavy);
     Number(c, 6, kIvory);
-    c.head += Worn(Skullcap(0.52f).Matte(kBlond) + Headband(0.1f).Scaled(1.03f).Matte(kNavy));
+    c.head += Worn(Skullcap(0.52f).Matte(kBlond) + Headband(0.1f).Scaled(1.08f).Matte(kNavy));
     c.head += LongHair(kBlond);
     return c;
 }

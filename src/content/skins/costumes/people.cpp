@@ -201,7 +201,7 @@ Costume Pilot() {
     c.Gloves(kLeather);
     c.Boots(kLeather, 0.7f);
     c.head +=
-        Worn(Skullcap(0.52f).Matte(kLeather) + Headband(0.14f).Scaled(1.03f).Matte(kCharcoal).At(0, 0.1f, 0) +
+        Worn(Skullcap(0.52f).Matte(kLeather) + Headband(0.14f).Scaled(1.08f).Matte(kCharcoal).At(0, 0.1f, 0) +
              Goggles(kGold, kSky).Turned(-22).At(0, 0.27f, 0.68f));
     c.head += Ball({0.15f, 0.44f, 0.28f}, 10).Matte(kLeather).At(0.82f, -0.04f, -0.02f).Mirrored() +
               Ponytail(kBlond);
