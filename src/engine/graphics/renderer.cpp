@@ -56,6 +56,8 @@ void Renderer::Draw() {
     }
     if (!quality) quality = gpu::IsSoftware() ? RenderQuality::Fast : RenderQuality::Full;
 
+    gpu::TakeCounts();  // What was drawn between frames is no part of this one.
+
     const glm::ivec2 size(Screen::Get().Size());
     const bool smooth = quality == RenderQuality::Full;
     passes->frame.Configure(size, smooth ? TargetKind::Color : TargetKind::ColorAndDepth);
