@@ -34,8 +34,15 @@ void SpringTrap::Launch(Brain& victim) {
 
     PlayAt(*vfx, WithY(victim.Position(), Position().y));
     SoundManager::instance->PlayRandomSpringTrap(*source);
-    activated = true;
-    StartTween(kTossTime).LocalMoveYTo(kPlateReach).With(Ease::Punch).OnComplete([this] { Rearm(); });
+    SetActivated(true);
+    StartTween(kTossTime).LocalMoveYTo(kPlateReach).With(Ease::Punch).OnComplete([this] { SetActivated(false); });
+}
+
+void SpringTrap::SetActivated(bool value) {
+    activated = value;
+
+    // The plate outruns its victim. If it were solid it would tear through the body, or swat it back down.
+    Owner().ForEachInChildren<Collider>([value](Collider& plate) { plate.isGhost = value; });
 }
 
 void StudiumTrapsPlacer::OnStart() {

@@ -9,6 +9,7 @@ class Brain;
 class ParticleEffect;
 
 /// A plate that shoots up and tosses whoever touches it, one fighter at a time.
+/// It bears no weight until it is back, so it needs a floor under it.
 class SpringTrap : public SoundingPiece, public ContactListener {
 public:
     Ref<ParticleEffect> vfx;
@@ -19,7 +20,7 @@ public:
 
 private:
     void Launch(Brain& victim);
-    void Rearm() { activated = false; }
+    void SetActivated(bool value);
 };
 
 /// Lays its children out in a row that starts at the first.
