@@ -9,6 +9,7 @@
 #include "game/menus/missions/missions_report_listener.h"
 #include "game/presentation/cameras/follow_camera.h"
 #include "game/presentation/effects/vibration.h"
+#include "engine/physics/rigid_body.h"
 
 namespace dustup {
 
@@ -106,11 +107,15 @@ Routine PlayerBrain::LiftOntoLedge(Vec3 ledge) {
     constexpr float kLiftsPerSecond = 3;
     const Vec3 start = Position();
 
+    // The way leads through the ledge's corner, which would fling a dynamic body into the air.
     SetInput(false);
+    rb->SetKinematic(true);
     for (float t = 0; t <= 1; t += Time::Delta() * kLiftsPerSecond) {
         Owner().SetPosition(Lerp(start, ledge, t));
         co_await NextFrame();
     }
+    Owner().SetPosition(ledge);
+    rb->SetKinematic(false);
     SetInput(true);
     SetClimbing(false);
 }
