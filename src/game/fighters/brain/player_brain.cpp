@@ -1,5 +1,6 @@
 #include "game/fighters/brain/player_brain.h"
 
+#include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "game/core/round/game_events.h"
 #include "game/fighters/combat/character_grab.h"
@@ -9,7 +10,6 @@
 #include "game/menus/missions/missions_report_listener.h"
 #include "game/presentation/cameras/follow_camera.h"
 #include "game/presentation/effects/vibration.h"
-#include "engine/physics/rigid_body.h"
 
 namespace dustup {
 

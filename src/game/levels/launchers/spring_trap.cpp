@@ -35,7 +35,9 @@ void SpringTrap::Launch(Brain& victim) {
     PlayAt(*vfx, WithY(victim.Position(), Position().y));
     SoundManager::instance->PlayRandomSpringTrap(*source);
     SetActivated(true);
-    StartTween(kTossTime).LocalMoveYTo(kPlateReach).With(Ease::Punch).OnComplete([this] { SetActivated(false); });
+    StartTween(kTossTime).LocalMoveYTo(kPlateReach).With(Ease::Punch).OnComplete([this] {
+        SetActivated(false);
+    });
 }
 
 void SpringTrap::SetActivated(bool value) {
