@@ -12,7 +12,8 @@ namespace dustup {
 namespace {
 
 constexpr float kBankCloudScale = 8;
-constexpr float kBankSpan = 64;  ///< Degrees to either side of straight ahead.
+constexpr float kBankSpacing = 3.1f * kBankCloudScale;
+constexpr float kBankSpan = 56;  ///< Degrees to either side of straight ahead.
 
 /// Each puff is a centre and a radius.
 const std::array<std::vector<Vec4>, kCloudShapes> kPuffs = {{
@@ -49,7 +50,7 @@ Model Cloud(int shape) {
     for (const Vec4& puff : kPuffs.at(shape)) {
         cloud += Ball(Vec3(1, 0.85f, 1) * puff.w, puff.w > 0.75f ? 18 : 12).At(puff);
     }
-    return cloud.Graded(0xE6F4FF, 0xF5FDFF).Outlined(0);
+    return cloud.Graded(0xF1F2FF, 0xFCFFFF).Outlined(0);
 }
 
 const MaterialPtr& CloudMaterial() {
@@ -67,15 +68,17 @@ void AddClouds(GameObject& parent, std::initializer_list<Vec4> clouds) {
 }
 
 void AddCloudBank(GameObject& parent, float radius, float height) {
+    // It is only ever seen from above and in front.
+    const Vec3 seenSide = Normalized({0, 1, -0.45f});
+    const float step = Degrees(kBankSpacing / radius);
     Random random;
-    const float step = Degrees(3.1f * kBankCloudScale / radius);
-    std::size_t index = 0;
-    for (float yaw = -kBankSpan; yaw <= kBankSpan; yaw += step) {
-        const Vec3 position =
-            Euler(0, yaw, 0) * Vec3(0, height + random.Range(-2.f, 2.f), radius + index % 2 * 6);
-        BuildCloud(AddPiece(parent, "Cloud", {position, yaw}), index++,
-                   kBankCloudScale * random.Range(0.9f, 1.2f));
+    Model bank;
+    for (int i = 0; i * step <= 2 * kBankSpan; ++i) {
+        const Model cloud = Cloud(i % kCloudShapes).Above(-0.25f, seenSide);
+        const Vec3 position(0, height + random.Range(-2.f, 2.f), radius + i % 2 * 6);
+        bank += cloud.Scaled(kBankCloudScale * random.Range(0.9f, 1.2f)).At(position).Turned(0, i * step - kBankSpan);
     }
+    AddPiece(parent, "Cloud bank").Add<MeshRenderer>(bank.ToMesh(), CloudMaterial());
 }
 
 void AddDriftingClouds(Scene& scene, Vec3 wind, std::initializer_list<Vec4> clouds) {

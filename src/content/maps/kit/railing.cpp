@@ -14,11 +14,14 @@ constexpr float kKerbHeight = 0.45f;
 /// These run along z and are centred on the origin.
 Model Fence(float length, int bays, const RailingColors& colors) {
     Model fence = Box({kKerbWidth, 2 * kKerbHeight, length + kKerbWidth / 2}).Matte(colors.kerb);
-    const Model post = Capsule({0, kKerbHeight, 0}, {0, kHeight, 0}, 0.15f, 0.19f).Matte(colors.posts);
+    const Contour profile = {{0.15f, kKerbHeight}, {0.2f, kHeight}, {0.14f, kHeight + 0.14f}, {0, kHeight + 0.2f}};
+    const Model post = Lathe(profile, 0, 8).Matte(colors.posts);
     fence += post.Row(bays + 1, {0, 0, (length - 0.3f) / static_cast<float>(bays)});
     for (const float height : {1.15f, 1.8f}) {
-        const Vec3 end(0, height, length / 2 - 0.2f);
-        fence += Capsule(end * Vec3(1, 1, -1), end, 0.045f + 0.045f * height).Matte(colors.rails);
+        // Its open ends are inside the posts.
+        const float radius = 0.045f + 0.045f * height;
+        const Model rail = Lathe({{radius, 0.15f - length / 2}, {radius, length / 2 - 0.15f}}, 0, 6);
+        fence += rail.Matte(colors.rails).Turned(90).At(0, height, 0);
     }
     return fence;
 }

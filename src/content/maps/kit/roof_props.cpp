@@ -8,6 +8,7 @@ namespace dustup {
 using namespace map_palette;
 
 Model FanUnit() {
+    const Detail detail(0.85f);
     Model fan = Torus(0.98f, 0.13f).Matte(kTeal).At(0, 0.06f, 0);
     fan += Disc(0.92f).Decal(kNavy).At(0, 0.03f, 0);
     fan += Ring(0.12f, 0.76f, 0, 40).Decal(kSteel).Around(5).At(0, 0.07f, 0);
