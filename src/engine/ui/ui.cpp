@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawing/font.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
@@ -226,6 +227,7 @@ void Ui::DrawInWorld(const View& view) {
 }
 
 void Ui::DrawOverlay(glm::ivec2 screenSize) {
+    Font::Main().PrepareAhead();
     DrawCanvases(std::span(canvases).subspan(std::exchange(drawnBehindScene, 0)), ScreenView(screenSize),
                  false);
 }

@@ -76,7 +76,9 @@ void AddCloudBank(GameObject& parent, float radius, float height) {
     for (int i = 0; i * step <= 2 * kBankSpan; ++i) {
         const Model cloud = Cloud(i % kCloudShapes).Above(-0.25f, seenSide);
         const Vec3 position(0, height + random.Range(-2.f, 2.f), radius + i % 2 * 6);
-        bank += cloud.Scaled(kBankCloudScale * random.Range(0.9f, 1.2f)).At(position).Turned(0, i * step - kBankSpan);
+        bank += cloud.Scaled(kBankCloudScale * random.Range(0.9f, 1.2f))
+                    .At(position)
+                    .Turned(0, i * step - kBankSpan);
     }
     AddPiece(parent, "Cloud bank").Add<MeshRenderer>(bank.ToMesh(), CloudMaterial());
 }

@@ -14,7 +14,8 @@ constexpr float kKerbHeight = 0.45f;
 /// These run along z and are centred on the origin.
 Model Fence(float length, int bays, const RailingColors& colors) {
     Model fence = Box({kKerbWidth, 2 * kKerbHeight, length + kKerbWidth / 2}).Matte(colors.kerb);
-    const Contour profile = {{0.15f, kKerbHeight}, {0.2f, kHeight}, {0.14f, kHeight + 0.14f}, {0, kHeight + 0.2f}};
+    const Contour profile = {
+        {0.15f, kKerbHeight}, {0.2f, kHeight}, {0.14f, kHeight + 0.14f}, {0, kHeight + 0.2f}};
     const Model post = Lathe(profile, 0, 8).Matte(colors.posts);
     fence += post.Row(bays + 1, {0, 0, (length - 0.3f) / static_cast<float>(bays)});
     for (const float height : {1.15f, 1.8f}) {

@@ -77,6 +77,13 @@ const Glyph& Font::Find(char32_t character) {
     return known != glyphs.end() ? known->second : glyphs.emplace(character, Load(character)).first->second;
 }
 
+void Font::PrepareAhead() {
+    constexpr int kAtATime = 4;
+    for (int i = 0; i < kAtATime && nextToPrepare <= 'z'; ++i) {
+        if (const TexturePtr& field = Find(nextToPrepare++).field) field->Prepare();
+    }
+}
+
 Glyph Font::Load(char32_t character) const {
     for (FT_Face face : faces->inOrder) {
         const FT_UInt index = FT_Get_Char_Index(face, character);

@@ -30,6 +30,10 @@ public:
     /// A character that no face has is a question mark. The glyph lives as long as the font.
     const Glyph& Find(char32_t character);
 
+    /// Makes the fields of a few more plain characters, so that no screen has to make dozens in its first
+    /// frame.
+    void PrepareAhead();
+
     /// The level at which to cut a field to make its glyph `ems` fatter all round.
     static float EdgeLevel(float ems) { return 0.5f - ems * kFieldPixelsPerEm / (2 * kFieldSpread); }
 
@@ -41,6 +45,7 @@ private:
 
     std::unique_ptr<Faces> faces;
     std::unordered_map<char32_t, Glyph> glyphs;
+    char32_t nextToPrepare = '!';
 };
 
 }  // namespace dustup
