@@ -50,8 +50,8 @@ void BuildPauseDialog(GameObject& root) {
 void BuildWarningDialog(GameObject& root) {
     auto& dialog = AddDialog<WarningContainer>(root, {900, 760});
     AddRibbon(dialog, "New Game +", kGold, Place::Top({0, 0}, {620, 140}));
-    AddText(dialog, "Climb the ranks again? Your rank, score and keys start over.",
-            kInkText.Sized(52).Wrapped(), Place::Top({0, -235}, {780, 200}));
+    AddText(dialog, "Climb the ranks again?\nRank, score and keys start over.", kInkText.Sized(52),
+            Place::Top({0, -235}, {780, 200}));
     AddText(dialog, "You keep your maps, skins, weapons, coins and goin.", kMutedText.Sized(40).Wrapped(),
             Place::Top({0, -420}, {740, 120}));
     AddAnswers(dialog, "Reset", "Cancel");
@@ -62,7 +62,7 @@ void BuildToast(GameObject& root) {
         AddGroup(AddSafeColumn(MakeCanvas(root, kToastOrder)), "Top", Place::Top({0, 0}, {0, 0}));
     const Place closed = Place::Center({0, MessageContainer::kDrop - 310}, {960, 230});
     auto& toast = AddPanel(top, "Toast", kPanel, closed).Owner().Add<MessageContainer>();
-    toast.messageText = AddText(toast, "", kInkText.Wrapped(), Place::Fill({40, 40, 20, 34}));
+    toast.messageText = AddText(toast, "", kInkText.Sized(52), Place::Fill({40, 40, 20, 34}));
 }
 
 void Install(std::string_view path, void (*build)(GameObject&)) {

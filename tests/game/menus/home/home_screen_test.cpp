@@ -1,11 +1,20 @@
+#include "content/effects/prize_effects.h"
+#include "content/fighters/fighter_rig.h"
+#include "content/layers.h"
+#include "engine/graphics/particles/particle_effect.h"
+#include "engine/physics/colliders.h"
+#include "engine/ragdoll/ragdoll_puppet.h"
+#include "engine/ragdoll/ragdoll_rig.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"
 #include "game/menus/home/flag_panel.h"
+#include "game/menus/home/home_screen_fall.h"
 #include "game/menus/home/my_ui_transition.h"
 #include "game/menus/home/ui_start_menu.h"
+#include "playtest/allocation_counter.h"
 #include "support/home_test.h"
 
 namespace dustup {
@@ -112,6 +121,42 @@ TEST_F(HomeScreen, TheTransitionKeyNeedsTheDeveloperSwitch) {
         EXPECT_EQ(panel->Position().y, developer ? -700 : 0);
         EXPECT_EQ(shop->IsEnabled(), developer);
     }
+}
+
+TEST_F(HomeScreen, ASteadyFrameAllocatesNothing) {
+    Boot();
+    Tap("EditName");
+    Advance(1s);
+    const size_t before = AllocationCount();
+    Step(30);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+}
+
+TEST_F(HomeScreen, TheKnockedOutFigureLiesForThreeSecondsAndGetsUp) {
+    BootWithEmptyMaps();
+    Ref<GameObject> head;
+    float standing = 0;
+    Load([&](Scene& scene) {
+        GameObject& floor = scene.Create("Floor", {0, -1, 0});
+        floor.SetLayer(kGroundLayer);
+        floor.Add<BoxCollider>(Vec3(40, 2, 40));
+
+        GameObject& figure = scene.Create("Figure");
+        const FighterRig rig = BuildFighterRig(figure, Physique::Male);
+        head = rig.BoneObject(Bone::Head);
+        standing = head->Position().y;
+        auto& fall = figure.Add<HomeScreenFall>();
+        fall.master = rig.muscles;
+        fall.stunVfx = AddUpgradeEffect(figure);
+        fall.p = rig.character;
+        rig.puppet.onGetUp.Subscribe(&fall, &HomeScreenFall::OnGetup);
+    });
+
+    Advance(2.9s);
+    EXPECT_LT(head->Position().y, standing / 2);
+    Advance(5s);
+    EXPECT_NEAR(head->Position().y, standing, 0.4f);
+    EXPECT_TRUE(Near(Flat(head->Position()), kZero, 1));
 }
 
 }  // namespace
