@@ -1,0 +1,46 @@
+#include "content/effects/prize_effects.h"
+#include "content/screens/leaderboard/hub_panels.h"
+#include "engine/graphics/particles/particle_effect.h"
+#include "game/core/results/congrat_panel.h"
+#include "game/menus/leaderboard/leader_board.h"
+
+namespace dustup {
+namespace {
+
+using namespace kit;
+
+GameObject& AddWarning(GameObject& page, CongratPanel& congrat) {
+    GameObject& warning = Hidden(AddGroup(page, "Warning"));
+    AddDimmer(warning);
+    const Panel& card = AddPanel(warning, "Card", kPanel, Place::Sized(920, 680));
+    card.Owner().Add<PopIn>();
+    AddRibbon(card, "START OVER?", kRed, Place::Top({0, 0}, {680, 150}));
+    AddText(card, "Your rank, score and keys start again. You keep your maps, skins, weapons, coins and goin.",
+            kInkText.Sized(48).Wrapped(), Place::Center({0, 50}, {800, 280}));
+    AddButton(card, "CancelNewGame", {kBlue, "CANCEL"}, Place::Bottom({-210, 130}, {380, 150})).OnClick(congrat, &CongratPanel::CancelPressed);
+    AddButton(card, "ConfirmNewGame", {kGreen, "OK"}, Place::Bottom({210, 130}, {380, 150})).OnClick(congrat, &CongratPanel::OKPressed);
+    return warning;
+}
+
+}  // namespace
+
+void AddCongratulation(const HubScreen& screen) {
+    const HubPage page = AddPage(screen, "Congratulation Panel");
+    auto& congrat = page.root.Add<CongratPanel>();
+
+    GameObject& podium = AddGroup(page.column, "Podium", Place::Center({0, 110}, {900, 900}));
+    podium.Add<Sunburst>().color = kGold.top.WithAlpha(0.7f);
+    AddIcon(podium, "trophy", Place::Sized(680, 680)).Owner().Add<Breathe>();
+    AddPageTitle(page, "CHAMPION!", kGold);
+    AddText(page.column, "You are number 1!", kGoldText.Sized(96), Place::Center({0, -390}, {1000, 130}));
+
+    GameObject& sky = AddModelStand(page.root, "Confetti", kCanvasEffectScale, Place::Top({0, 0}, {0, 0}));
+    AddConfettiRainEffect(sky, Canvas::kWidth / kCanvasEffectScale).playOnAwake = true;
+
+    AddButton(page.column, "NewGamePlus", {.label = "NEW GAME +"}, kMainActionPlace).OnClick(congrat, &CongratPanel::NewGamePlusPressed);
+    AddDeclineButton(page.column, "KeepPlaying", "Keep playing", kDeclinePlace).OnClick(congrat, &CongratPanel::DismissPressed);
+    congrat.warningPanel = AddWarning(page.root, congrat);
+    screen.hub.leaderBoard->congratPanel = page.root;
+}
+
+}  // namespace dustup

@@ -1,0 +1,77 @@
+#include "game/core/results/result_panel_manager.h"
+
+#include "engine/base/lists.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/flow/level_loader.h"
+#include "game/core/flow/panel_loader.h"
+#include "game/core/save/game_data.h"
+#include "game/core/save/save_data.h"
+#include "game/menus/hub/panel_manager.h"
+#include "game/menus/videos/ads_controller.h"
+#include "game/presentation/effects/key_vfx.h"
+#include "game/presentation/fly_ins/counter_roll.h"
+#include "game/presentation/fly_ins/ui_collection_vfx.h"
+
+namespace dustup {
+namespace {
+
+constexpr float kPauseBeforeLeaving = 0.25f;
+
+}  // namespace
+
+void ResultPanelManager::OnStart() {
+    const int earnedCoins = GameData::instance->earnedCoins;
+    currentCoinsText->SetNumber(earnedCoins);
+    totalCoinText->SetNumber(SaveData::Instance().GetCurrentScoredCoins() - earnedCoins);
+    ShowKeys();
+
+    auto& flyIn = Require<UICollectionVFX>();
+    PanelManager::instance->OfferTripleCoins(*tripleXButton, flyIn, *currentCoinsText);
+    flyIn.TripleCoinsArrived.Subscribe(this, [this] { isRewardedAdWatched = true; });
+}
+
+void ResultPanelManager::ShowKeys() {
+    const int held = SaveData::Instance().GetKeysCount();
+    if (held <= 0) return;
+    for (int i = 0; i < std::min(held, Count(keys)); ++i) keys[i]->sprite = goldenKey;
+    (held > Count(keys) ? *threeKeysBox : keys[held - 1]->Owner()).Require<KeyVfx>().SetEnabled(true);
+}
+
+void ResultPanelManager::WatchTripeXRewardedVideo() { AdsController::instance->ShowRewardedVideo(RewardedType::TripleX); }
+
+void ResultPanelManager::CollectAndLeave(bool home) {
+    if (!std::exchange(nextButton->interactable, false)) return;
+    GameData::instance->goingHome = home;
+    tripleXButton->SetActive(false);
+
+    if (GameData::instance->earnedCoins == 0) {
+        LeaveResults();
+    } else {
+        Require<UICollectionVFX>().PlayEarnedCoinsVfx([this] { StartReducingNumber(); });
+    }
+}
+
+Routine ResultPanelManager::Reduce() {
+    co_await RollCounter(currentCoinsText, GameData::instance->earnedCoins, 0);
+    CallAfter(kPauseBeforeLeaving, &ResultPanelManager::LeaveResults);
+}
+
+void ResultPanelManager::LeaveResults() {
+    LevelLoader& loader = *LevelLoader::instance;
+    if (loader.GiftScene()) {
+        loader.LoadGiftScene();
+    } else if (isRewardedAdWatched) {
+        if (!loader.IsLoadPending()) PanelLoader::instance->FindEligibileScene(false);
+        loader.StartActivateSceneCoroutine();
+    } else if (GameData::instance->goingHome) {
+        loader.SetIndex(kBootScene);
+        loader.LoadLevel(true);
+    } else {
+        Owner().SetActive(false);
+        PanelManager::instance->ContinueChain();
+    }
+}
+
+}  // namespace dustup

@@ -1,0 +1,40 @@
+#include "game/menus/hub/rating_panel.h"
+
+#include "engine/platform/application.h"
+#include "engine/ui/image.h"
+#include "game/core/save/save_data.h"
+#include "game/menus/hub/panel_manager.h"
+#include "game/presentation/effects/outline_remover.h"
+
+namespace dustup {
+namespace {
+
+constexpr float kOutlineDelay = 0.005f;
+
+}  // namespace
+
+void RatingPanel::OnCreate() {
+    CallAfter(kOutlineDelay, &RatingPanel::ThinOutlines);
+    Application::Get().PauseChanged.Subscribe(this, [this](bool paused) {
+        if (!paused && IsLive()) ClosePanel(true);
+    });
+}
+
+void RatingPanel::ThinOutlines() { OutlineRemover::Instance().ReduceShopOutLineWidth(*character); }
+
+void RatingPanel::StarButtonClicked(int siblingIndex) {
+    for (int i = 0; i < starsPanel->ChildCount(); ++i) {
+        starsPanel->Child(i).Require<Image>().sprite = i < siblingIndex ? goldenStar : defaultSprite;
+    }
+    RateButtonClicked();
+}
+
+void RatingPanel::RateButtonClicked() { Application::Get().OpenUrl(fmt::format("market://details?id={}", Application::kIdentifier)); }
+
+void RatingPanel::ClosePanel(bool isRated) {
+    SaveData::Instance().SaveRateState(isRated);
+    Owner().SetActive(false);
+    PanelManager::instance->ContinueChain();
+}
+
+}  // namespace dustup

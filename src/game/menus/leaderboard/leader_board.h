@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/platform/wall_clock.h"
+#include "engine/ui/panel_style.h"
+#include "game/menus/leaderboard/ranking_list.h"
+
+namespace dustup {
+
+class Button;
+class LeaderBoardLevelPreviwer;
+class Panel;
+class Text;
+
+/// The result board that follows every round. After a win the score flies to the player's row, which then
+/// climbs past its rivals; a video buys two more such climbs. Reaching the top finishes the game.
+/// Its object carries a `LeaderboardCollectionVFX` and a `UICollectionVFX`.
+class LeaderBoard : public RankingList {
+public:
+    /// After the level card and the fly-ins, whose first texts it replaces.
+    static constexpr int kStartOrder = 1;
+
+    Ref<GameObject> maskParent;  ///< Holds the player's row while the list moves under it.
+    Ease scrollEase = Ease::InOutCubic;
+    Ease scaleEase = Ease::OutBack;
+
+    // All hidden at first.
+    Ref<Button> nextButton;
+    Ref<Button> thanksButton;
+    Ref<Button> loseNextButton;  ///< The only way on after a loss, a rerun or a free level.
+    Ref<GameObject> adButton;    ///< For the triple score.
+    Ref<GameObject> tripleCoinsButton;
+    Ref<GameObject> counters;
+    Ref<GameObject> winDecoration;
+    Ref<GameObject> congratPanel;
+
+    Ref<Panel> header;
+    Ref<Text> resultText;
+    Ref<Text> totalCoinText;
+    Ref<Text> totalKeyText;
+    Hue winHue;  ///< Of the header and the next buttons.
+    Hue loseHue;
+
+    Ref<LeaderBoardLevelPreviwer> leaderBoardLevelPreviwer;
+
+    int newRealRank = 0;
+
+    void OnStart() override;
+
+    /// Works out and stores the round's climb, and makes the rows from before it. `updating` is for the rerun.
+    void SetupBoard(bool updating);
+    /// Shows the climb.
+    void PlayerPlacement() { StartRoutine(Climb()); }
+
+    void WatchTripleScoreRewardedVideo();
+    void WatchTripleCoinsRewardedVideo();
+    /// Sets up the rerun that the video has paid for. The rewarded score's fly-in then starts its climb.
+    void TripleScore();
+
+    // Both leave the board.
+    void NoThansButtonClicked();
+    void LoseMenuNextButtonClicked();
+
+    /// These two also keep back a no-thanks button that has yet to appear.
+    void DisableNextThanksButtons();
+    void DisableInteractableNextThanksButtons();
+    void EnableNextThanksButtons();
+    void DisactiveNextThanksButtons();
+    void ActiveLoseNextButton();
+    /// All of them, and for good unless one is shown again by name.
+    void HideButtons();
+
+    void ActiveButtonContent();
+    void DisactiveButtonContent();
+
+private:
+    static bool IsGameFinished();
+
+    void SetTheme();
+    void OfferVideos();
+    int PlacesOfRerun(int placesPerWin);
+    void StartAllVfx();
+    Routine RegenerateRecords();
+
+    // The climb is in leader_board_climb.cpp.
+    Routine Climb();
+    void LiftPlayerRow(std::span<const Ref<Record>> passed);
+    void CountUp(float seconds);
+    Routine TickPlaces(int places, float seconds);
+    void Scroll(float distance, float seconds);
+    void SettlePlayerRow(int siblingIndex);
+    float RowPitch() const;
+
+    void Placement();
+    void StoreShownScore();
+    void ActiveNoThanksButton();
+    void CheckGameFinished();
+
+    int wonRounds = 0;    ///< As the board found them.
+    int rank = 0;         ///< The place before the climb,
+    int newIndex = 0;     ///< and after it.
+    int playerScore = 0;  ///< Likewise the score.
+    int newScore = 0;
+    bool goNext = false;  ///< The rerun is under way.
+    bool noThanksPermission = true;
+    WallTime videoRequestTime;
+};
+
+}  // namespace dustup

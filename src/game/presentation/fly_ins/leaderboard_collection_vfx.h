@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/presentation/fly_ins/fly_in.h"
+
+namespace dustup {
+
+class ProgressbarManager;
+class Text;
+
+/// The result board's flights: the round's coins to the header, and its score to the player's row, which
+/// starts the climb. It stands on the `LeaderBoard`'s object.
+class LeaderboardCollectionVFX : public FlyIn {
+public:
+    IconSet coins;
+    IconSet score;  ///< These two fly to `playerScoreText`, whose row is made anew for each climb.
+    IconSet rewardedScore;
+
+    Ref<Text> headerCoinText;
+    Ref<Text> levelCoinText;
+    Ref<Text> playerLevelScoreText;
+    Ref<ProgressbarManager> progressbarManager;
+
+    // The board sets these.
+    Ref<Text> playerScoreText;
+    int playerEarnedScore = 0;
+
+    void OnStart() override;
+
+    void StartPlayEarnedCoinsCollectVfx() { StartRoutine(CollectCoins()); }
+    void StartPlayXPCollectVfx() { StartRoutine(CollectScore()); }
+    void StartPlayRewardedXPCollectVfx() { StartRoutine(CollectRewardedScore()); }
+
+private:
+    Routine CollectCoins();
+    Routine CollectScore();
+    Routine CollectRewardedScore();
+    Routine FlyToPlayer(IconSet set);
+};
+
+}  // namespace dustup
