@@ -17,6 +17,7 @@ void BootGame(const BootOptions& options) {
     InstallCatalogue(DataTable::Load("data/skins.toml"), DataTable::Load("data/weapons.toml"));
     InstallUnlockLists(DataTable::Load("data/unlocks.toml"));
     InstallMissions(DataTable::Load("data/missions.toml"));
+    InstallRivalNames(DataTable::Load("data/names.toml"));
     InstallFlags();
     InstallDialogs();
 

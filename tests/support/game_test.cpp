@@ -51,7 +51,7 @@ bool GameTest::Tap(std::string_view buttonName, Duration limit) {
     Input::Get().PressFinger(*Ui::Get().TapPoint(buttonName));
     Step();
     Input::Get().LiftFinger();
-    Step();
+    Step(2);  // What the tap sets off covers the screen from the frame after.
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/parse.h"
 #include "game/core/flow/maps.h"
 #include "playtest/commands/bench.h"
+#include "playtest/commands/campaign.h"
 #include "playtest/commands/round.h"
 #include "playtest/commands/script.h"
 #include "playtest/gallery/gallery.h"
@@ -18,6 +19,7 @@ namespace {
 
 /// The last second of the year 9999.
 constexpr int64_t kLatestDate = 253'402'300'799;
+constexpr int kMostRounds = 100'000;
 
 /// Reads an option strictly, as a decimal number within a range.
 template <class T>
@@ -39,6 +41,7 @@ class Playtest {
 public:
     Playtest() {
         AddRound();
+        AddCampaign();
         AddScript();
         AddGallery();
         AddBench();
@@ -99,6 +102,13 @@ private:
         command.callback([this] { PlayRound(options, *map, path).Print(std::cout); });
     }
 
+    void AddCampaign() {
+        CLI::App& command = AddCommand("campaign", "Play round after round, through every screen in between");
+        const auto setRounds = [this](int number) { rounds = number; };
+        AddNumber<int>(command, "--rounds", 1, kMostRounds, setRounds, "How many rounds to play")->required();
+        command.callback([this] { PlayCampaign(options, rounds, std::cout); });
+    }
+
     void AddScript() {
         CLI::App& command =
             AddCommand("script",
@@ -139,6 +149,7 @@ private:
     CLI::App app{"Plays Dustup with no window, and prints one JSON object a line.", "playtest"};
     PlaytestOptions options;
     std::optional<int> map;
+    int rounds = 0;
     std::string path;
     std::string chapter;
 };

@@ -1,5 +1,6 @@
 #include "content/maps/map_preview.h"
 
+#include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -15,7 +16,10 @@ constexpr float kDistance = 0.95f;  ///< In diagonals of the map's floor.
 constexpr float kLookAhead = 0.1f;  ///< Likewise; it brings the backdrop in.
 
 void ComposePreview(Scene& scene, int map) {
+    // Whether a picture is ever drawn must not change the game.
+    const Random dice = GameRandom();
     World::Get().DefinitionOf(map).build(scene);
+    GameRandom() = dice;
 
     Bounds floor = Bounds::Around(kZero, kOne);
     for (int i = 0; i < scene.RootCount(); ++i) {

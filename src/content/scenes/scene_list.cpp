@@ -3,6 +3,7 @@
 #include "content/maps/maps.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/closed_scene.h"
+#include "content/screens/leaderboard/leaderboard_scene.h"
 
 namespace dustup {
 
@@ -38,7 +39,7 @@ std::vector<SceneDefinition> ListScenes(const BootOptions& options) {
 
         {"_Room_Office", BuildClosedScene},
         {"GiftScene", BuildClosedScene},
-        {"LeaderboardScene", BuildClosedScene},
+        {"LeaderboardScene", BuildLeaderboardScene},
         {"MagazineScene", BuildClosedScene},
         {"WeaponShopScene", BuildClosedScene},
         {"SkinShopScene", BuildClosedScene},

@@ -10,5 +10,6 @@ namespace dustup {
 void InstallCatalogue(const DataTable& skins, const DataTable& weapons);
 void InstallUnlockLists(const DataTable& table);
 void InstallMissions(const DataTable& table);
+void InstallRivalNames(const DataTable& table);
 
 }  // namespace dustup

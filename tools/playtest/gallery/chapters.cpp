@@ -1,6 +1,7 @@
 #include "game/core/flow/maps.h"
 #include "game/core/round/game_events.h"
 #include "playtest/fight.h"
+#include "playtest/gallery/between_rounds.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/gallery/round_screens.h"
 #include "playtest/gallery/skin_sheets.h"
@@ -20,10 +21,8 @@ void ShowMaps(Gallery& gallery) {
 }
 
 constexpr GalleryChapter kChapters[] = {
-    {"maps", ShowMaps},
-    {"home", ShowRoundScreens},
-    {"skins", ShowSkins},
-    {"weapons", ShowWeapons},
+    {"maps", ShowMaps},   {"home", ShowRoundScreens}, {"between", ShowBetweenRounds},
+    {"skins", ShowSkins}, {"weapons", ShowWeapons},
 };
 
 }  // namespace

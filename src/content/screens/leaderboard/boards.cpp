@@ -24,7 +24,8 @@ constexpr float kRowGap = 14;
 void BuildRow(GameObject& object, bool isPlayer) {
     object.Add<RectTransform>().SetPlace(Place::Sized(kRowWidth * kRowScale, kRowHeight));
     object.SetLocalScale(Vec3(kRowScale));
-    const Place size = isPlayer ? Place::Sized(kRowWidth + 30, 134) : Place::Sized(kRowWidth, kRowHeight / kRowScale);
+    const Place size =
+        isPlayer ? Place::Sized(kRowWidth + 30, 134) : Place::Sized(kRowWidth, kRowHeight / kRowScale);
     const Panel& card = AddPanel(object, "Card", kCard.In(isPlayer ? kGold : kCream), size);
     GameObject& face = AddGroup(card, "Face", Place::Center({0, kCard.lip / 2}, {kRowWidth - 64, 80}));
     const TextStyle style = (isPlayer ? kValueText : kInkText).Sized(48);
@@ -45,15 +46,22 @@ void AddButtons(LeaderBoard& board, GameObject& column) {
         parts.Object().Add<PopIn>();
         return Hidden(parts.button);
     };
-    board.adButton = shown(AddVideoButton(column, "TripleScore", "SCORE x3", Place::Bottom({-290, 268}, {420, 128}))
-                  .OnClick(board, &LeaderBoard::WatchTripleScoreRewardedVideo)).Owner();
-    board.tripleCoinsButton = shown(AddVideoButton(column, "TripleCoins", "COINS x3", Place::Bottom({-290, 122}, {420, 128}))
-                  .OnClick(board, &LeaderBoard::WatchTripleCoinsRewardedVideo)).Owner();
-    board.nextButton = shown(AddButton(column, "Next", {.label = "NEXT"}, Place::Bottom({225, 242}, {550, 180}))
+    board.adButton =
+        shown(AddVideoButton(column, "TripleScore", "SCORE x3", Place::Bottom({-290, 268}, {420, 128}))
+                  .OnClick(board, &LeaderBoard::WatchTripleScoreRewardedVideo))
+            .Owner();
+    board.tripleCoinsButton =
+        shown(AddVideoButton(column, "TripleCoins", "COINS x3", Place::Bottom({-290, 122}, {420, 128}))
+                  .OnClick(board, &LeaderBoard::WatchTripleCoinsRewardedVideo))
+            .Owner();
+    board.nextButton =
+        shown(AddButton(column, "Next", {.label = "NEXT"}, Place::Bottom({225, 242}, {550, 180}))
                   .OnClick(board, &LeaderBoard::NoThansButtonClicked));
-    board.thanksButton = shown(AddDeclineButton(column, "NoThanks", "No thanks", Place::Bottom({225, 92}, {380, 80}))
+    board.thanksButton =
+        shown(AddDeclineButton(column, "NoThanks", "No thanks", Place::Bottom({225, 92}, {380, 80}))
                   .OnClick(board, &LeaderBoard::NoThansButtonClicked));
-    board.loseNextButton = shown(AddButton(column, "Next", {.label = "NEXT"}, Place::Bottom({0, 200}, {740, 200}))
+    board.loseNextButton =
+        shown(AddButton(column, "Next", {.label = "NEXT"}, Place::Bottom({0, 200}, {740, 200}))
                   .OnClick(board, &LeaderBoard::LoseMenuNextButtonClicked));
 }
 
@@ -129,7 +137,8 @@ void AddHomeBoard(const HubScreen& screen) {
     auto& glory = AddWidget<Sunburst>(middle, "Glory", Place::Top({0, -290}, {640, 640}));
     glory.color = kGold.top.WithAlpha(0.6f);
     AddIcon(middle, "trophy", Place::Top({0, -280}, {400, 400})).Owner().Add<Breathe>();
-    AddRankingWell(middle, page.root.Add<HomeLeaderboard>(), Place::Bottom({0, 70 + kWellHeight / 2}, {1000, kWellHeight}));
+    AddRankingWell(middle, page.root.Add<HomeLeaderboard>(),
+                   Place::Bottom({0, 70 + kWellHeight / 2}, {1000, kWellHeight}));
     AddRibbon(middle, "LEADERBOARD", kGold, Place::Top({0, -570}, {780, 150}));
 
     screen.hub.homeLeaderboardPanel = page.root;

@@ -15,10 +15,13 @@ GameObject& AddWarning(GameObject& page, CongratPanel& congrat) {
     const Panel& card = AddPanel(warning, "Card", kPanel, Place::Sized(920, 680));
     card.Owner().Add<PopIn>();
     AddRibbon(card, "START OVER?", kRed, Place::Top({0, 0}, {680, 150}));
-    AddText(card, "Your rank, score and keys start again. You keep your maps, skins, weapons, coins and goin.",
+    AddText(card,
+            "Your rank, score and keys start again. You keep your maps, skins, weapons, coins and goin.",
             kInkText.Sized(48).Wrapped(), Place::Center({0, 50}, {800, 280}));
-    AddButton(card, "CancelNewGame", {kBlue, "CANCEL"}, Place::Bottom({-210, 130}, {380, 150})).OnClick(congrat, &CongratPanel::CancelPressed);
-    AddButton(card, "ConfirmNewGame", {kGreen, "OK"}, Place::Bottom({210, 130}, {380, 150})).OnClick(congrat, &CongratPanel::OKPressed);
+    AddButton(card, "CancelNewGame", {kBlue, "CANCEL"}, Place::Bottom({-210, 130}, {380, 150}))
+        .OnClick(congrat, &CongratPanel::CancelPressed);
+    AddButton(card, "ConfirmNewGame", {kGreen, "OK"}, Place::Bottom({210, 130}, {380, 150}))
+        .OnClick(congrat, &CongratPanel::OKPressed);
     return warning;
 }
 
@@ -37,8 +40,10 @@ void AddCongratulation(const HubScreen& screen) {
     GameObject& sky = AddModelStand(page.root, "Confetti", kCanvasEffectScale, Place::Top({0, 0}, {0, 0}));
     AddConfettiRainEffect(sky, Canvas::kWidth / kCanvasEffectScale).playOnAwake = true;
 
-    AddButton(page.column, "NewGamePlus", {.label = "NEW GAME +"}, kMainActionPlace).OnClick(congrat, &CongratPanel::NewGamePlusPressed);
-    AddDeclineButton(page.column, "KeepPlaying", "Keep playing", kDeclinePlace).OnClick(congrat, &CongratPanel::DismissPressed);
+    AddButton(page.column, "NewGamePlus", {.label = "NEW GAME +"}, kMainActionPlace)
+        .OnClick(congrat, &CongratPanel::NewGamePlusPressed);
+    AddDeclineButton(page.column, "KeepPlaying", "Keep playing", kDeclinePlace)
+        .OnClick(congrat, &CongratPanel::DismissPressed);
     congrat.warningPanel = AddWarning(page.root, congrat);
     screen.hub.leaderBoard->congratPanel = page.root;
 }

@@ -40,7 +40,11 @@ void BuildLeaderboardScene(Scene& scene) {
     GameObject& canvas = AddCanvas(scene, "Leaderboard Canvas");
     AddBackdrop(canvas, {0.5f, 0.85f});
     GameObject& counters = Hidden(AddSafeColumn(canvas, "Counters"));
-    const HubScreen screen{hub, canvas, counters, AddHeaderCounter(counters, "coin", -1), AddHeaderCounter(counters, "goin", 0),
+    const HubScreen screen{hub,
+                           canvas,
+                           counters,
+                           AddHeaderCounter(counters, "coin", -1),
+                           AddHeaderCounter(counters, "goin", 0),
                            AddHeaderCounter(counters, "key", 1)};
 
     AddResultBoard(screen);

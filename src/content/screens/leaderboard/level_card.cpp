@@ -1,7 +1,8 @@
 #include "content/effects/prize_effects.h"
-#include "content/maps/map_pictures.h"
+#include "content/maps/map_preview.h"
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/leaderboard/hub_panels.h"
+#include "engine/graphics/particles/particle_effect.h"
 #include "game/core/results/progressbar_manager.h"
 #include "game/economy/rewards/grant_manager.h"
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
@@ -20,7 +21,8 @@ constexpr std::array kExpectedScores{10, 20, 30, 40, 80, 120, 200, 280, 360, 490
 
 /// An inset with an icon and a number after a plus sign.
 Text& AddEarning(GameObject& card, std::string_view icon, float x) {
-    const Panel& inset = AddPanel(card, fmt::format("Earned {}", icon), kInset, Place::TopLeft({x, -240}, {290, 92}));
+    const Panel& inset =
+        AddPanel(card, fmt::format("Earned {}", icon), kInset, Place::TopLeft({x, -240}, {290, 92}));
     const LayoutGroup& row = AddRow(inset, "Row", 2);
     AddIcon(row, icon, Place::Sized(76, 68));
     AddRowText(row, "+", kInkText.Sized(52), 40);
@@ -42,7 +44,8 @@ void AddPreview(LeaderBoardLevelPreviwer& level, GameObject& card) {
     level.expectedScores.assign(kExpectedScores.begin(), kExpectedScores.end());
 
     // The last stage in the list stands for all later ones, so its map is a secret.
-    for (size_t map = 1; map < kExpectedScores.size(); ++map) level.previews.push_back(MapPicture(static_cast<int>(map)));
+    for (size_t map = 1; map < kExpectedScores.size(); ++map)
+        level.previews.push_back(MapPreview(static_cast<int>(map)));
     level.previews.push_back(Icon("map"));
     level.previews.push_back(Icon("trophy"));
     level.unlockVfx = AddUnlockEffect(AddModelStand(frame, "Sparks", kCanvasEffectScale));
@@ -79,7 +82,8 @@ void AddDeveloperControls(PanelManager& hub, LeaderBoardLevelPreviwer& level, Ga
     level.fakeLevel = AddTextField(card, "FakeLevel", "0", Place::TopLeft({60, 70}, {130, 90}));
     hub.fakeLevelInput = level.fakeLevel->Owner();
     hub.testLevelUpButton = AddIconButton(card, "TestLevelUp", "up", Place::TopRight({-60, 70}, {}))
-            .OnClick(level, &LeaderBoardLevelPreviwer::LevelUp).Object();
+                                .OnClick(level, &LeaderBoardLevelPreviwer::LevelUp)
+                                .Object();
 }
 
 }  // namespace

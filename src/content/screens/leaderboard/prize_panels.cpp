@@ -1,7 +1,8 @@
 #include "content/effects/prize_effects.h"
-#include "content/maps/map_pictures.h"
+#include "content/maps/map_preview.h"
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/leaderboard/hub_panels.h"
+#include "engine/graphics/particles/particle_effect.h"
 #include "game/core/flow/maps.h"
 #include "game/economy/rewards/mistery_box.h"
 #include "game/presentation/fly_ins/coin_goin_collection_vfx.h"
@@ -13,12 +14,24 @@ using namespace kit;
 using GrantType = GrantPanelSetup::GrantType;
 
 constexpr MisteryBox::Chances kRegularChances{
-    .goinChance = 0.42f, .weaponChance = 0.66f, .decorationChance = 0.76f, .solidSkinChance = 0.81f,
-    .peopleSkinChance = 0.88f, .monsterSkinChance = 0.915f, .heroSkinChance = 0.94f, .freeLevelChance = 0.95f,
+    .goinChance = 0.42f,
+    .weaponChance = 0.66f,
+    .decorationChance = 0.76f,
+    .solidSkinChance = 0.81f,
+    .peopleSkinChance = 0.88f,
+    .monsterSkinChance = 0.915f,
+    .heroSkinChance = 0.94f,
+    .freeLevelChance = 0.95f,
 };
 constexpr MisteryBox::Chances kGoldenChances{
-    .goinChance = 0.2f, .weaponChance = 0.42f, .decorationChance = 0.55f, .solidSkinChance = 0.63f,
-    .peopleSkinChance = 0.68f, .monsterSkinChance = 0.77f, .heroSkinChance = 0.85f, .freeLevelChance = 0.9f,
+    .goinChance = 0.2f,
+    .weaponChance = 0.42f,
+    .decorationChance = 0.55f,
+    .solidSkinChance = 0.63f,
+    .peopleSkinChance = 0.68f,
+    .monsterSkinChance = 0.77f,
+    .heroSkinChance = 0.85f,
+    .freeLevelChance = 0.9f,
 };
 
 constexpr Vec2 kPrizeCenter{0, 90};
@@ -29,8 +42,10 @@ Sunburst& AddGlory(const HubPage& page, Color color) {
     return glory;
 }
 
-GameObject& AddOkButton(const HubPage& page, GrantPanelSetup& panel, std::string_view label, void (GrantPanelSetup::*action)()) {
-    GameObject& button = AddButton(page.column, "OK", {.label = label}, kMainActionPlace).OnClick(panel, action).Object();
+GameObject& AddOkButton(const HubPage& page, GrantPanelSetup& panel, std::string_view label,
+                        void (GrantPanelSetup::*action)()) {
+    GameObject& button =
+        AddButton(page.column, "OK", {.label = label}, kMainActionPlace).OnClick(panel, action).Object();
     button.Add<PopIn>();
     return Hidden(button);
 }
@@ -42,14 +57,18 @@ void AddNewStagePanel(const HubScreen& screen) {
     AddGlory(page, kGold.top);
     AddPageTitle(page, "NEW ARENA", kGold);
 
-    panel.itemImage = AddImage(page.column, "Picture", nullptr, Place::Center(kPrizeCenter + Vec2(0, 50), {860, 860}));
+    panel.itemImage =
+        AddImage(page.column, "Picture", nullptr, Place::Center(kPrizeCenter + Vec2(0, 50), {860, 860}));
     panel.itemImage->Owner().SetLocalScale(kZero);
     AddPanel(*panel.itemImage, "Mount", {Hue::Flat(kClear), 56, 36, kInk}, Place::Fill(Insets::All(-26)));
-    AddPanel(*panel.itemImage, "Frame", {Hue::Flat(kClear), 48, 18, kCream.top}, Place::Fill(Insets::All(-17)));
-    for (int map = GrantPanelSetup::kFirstLockedMap; map <= kMapCount; ++map) panel.stageSprites.push_back(MapPicture(map));
+    AddPanel(*panel.itemImage, "Frame", {Hue::Flat(kClear), 48, 18, kCream.top},
+             Place::Fill(Insets::All(-17)));
+    for (int map = GrantPanelSetup::kFirstLockedMap; map <= kMapCount; ++map)
+        panel.stageSprites.push_back(MapPreview(map, {720, 720}));
 
     panel.detailText = AddText(page.column, "", kGoldText.Sized(96), Place::Center({0, -395}, {1000, 260}));
-    panel.regularOkButton = AddOkButton(page, panel, "GREAT!", &GrantPanelSetup::NewStagePanelGreatButtonClicked);
+    panel.regularOkButton =
+        AddOkButton(page, panel, "GREAT!", &GrantPanelSetup::NewStagePanelGreatButtonClicked);
     screen.hub.newStagePanel = page.root;
 }
 
@@ -85,7 +104,8 @@ GrantPanelSetup& AddBox(const HubScreen& screen, const HubPage& page, bool golde
     panel.confetti = golden ? AddGoldConfettiEffect(cannon) : AddConfettiEffect(cannon);
 
     auto& flyIns = page.root.Add<CoinGoinCollectionVfx>();
-    flyIns.mysteryBox = golden ? CoinGoinCollectionVfx::MysteryBox::Golden : CoinGoinCollectionVfx::MysteryBox::Regular;
+    flyIns.mysteryBox =
+        golden ? CoinGoinCollectionVfx::MysteryBox::Golden : CoinGoinCollectionVfx::MysteryBox::Regular;
     flyIns.misteryBox = panel.misteryBox;
     flyIns.coins = {AddFlyInIcons(stage, "coin"), IconOfCounter(screen.coins)};
     flyIns.goins = {AddFlyInIcons(stage, "goin"), IconOfCounter(screen.goin)};
@@ -99,7 +119,8 @@ GrantPanelSetup& AddRegularBox(const HubScreen& screen) {
     const HubPage page = AddPage(screen, "Mystery Box Panel");
     GrantPanelSetup& panel = AddBox(screen, page, false);
     panel.regularOpenButton = AddButton(page.column, "Open", {.label = "OPEN"}, kMainActionPlace)
-            .OnClick(panel, &GrantPanelSetup::MisteryBoxOpenClicked).Object();
+                                  .OnClick(panel, &GrantPanelSetup::MisteryBoxOpenClicked)
+                                  .Object();
     panel.regularOkButton = AddOkButton(page, panel, "OK", &GrantPanelSetup::RegularMisteryBoxOkCkicked);
     screen.hub.misteryBoxPanel = page.root;
     return panel;
@@ -109,10 +130,12 @@ GrantPanelSetup& AddGoldenBox(const HubScreen& screen) {
     const HubPage page = AddPage(screen, "Golden Box Panel");
     GrantPanelSetup& panel = AddBox(screen, page, true);
     panel.goldenOpenButton = AddVideoButton(page.column, "OpenGolden", "OPEN", kMainActionPlace)
-            .OnClick(panel, &GrantPanelSetup::GoldenMisteryBoxOpenClicked).Object();
+                                 .OnClick(panel, &GrantPanelSetup::GoldenMisteryBoxOpenClicked)
+                                 .Object();
     panel.goldenOpenButton->Add<PopIn>();
     panel.noThanksButton = AddDeclineButton(page.column, "NoThanks", "No thanks", kDeclinePlace)
-            .OnClick(panel, &GrantPanelSetup::NoThanksButtonClicked).Object();
+                               .OnClick(panel, &GrantPanelSetup::NoThanksButtonClicked)
+                               .Object();
     Hidden(*panel.noThanksButton);
     panel.goldenOkButton = AddOkButton(page, panel, "OK", &GrantPanelSetup::GoldenOkButtonClicked);
     screen.hub.goldenMisteryBoxPanel = page.root;

@@ -31,11 +31,14 @@ void AddRatingPanel(const HubScreen& screen) {
     rating.defaultSprite = Icon("no_star");
     rating.starsPanel = AddRow(card, "Stars", 16, Place::Center({0, -100}, {900, 170})).Owner();
     for (int number = 1; number <= kStarCount; ++number) {
-        const Image& star = AddImage(*rating.starsPanel, fmt::format("Star{}", number), rating.defaultSprite, Place::Sized(156, 156));
-        star.Owner().Add<Button>().onClick.Subscribe(&rating, [&rating, number] { rating.StarButtonClicked(number); });
+        const Image& star = AddImage(*rating.starsPanel, fmt::format("Star{}", number), rating.defaultSprite,
+                                     Place::Sized(156, 156));
+        star.Owner().Add<Button>().onClick.Subscribe(&rating,
+                                                     [&rating, number] { rating.StarButtonClicked(number); });
     }
 
-    AddDeclineButton(page.column, "Later", "Later", Place::Center({0, -660}, {420, 110})).OnClick(rating, [&rating] { rating.ClosePanel(false); });
+    AddDeclineButton(page.column, "Later", "Later", Place::Center({0, -660}, {420, 110}))
+        .OnClick(rating, [&rating] { rating.ClosePanel(false); });
     screen.hub.ratingPanel = page.root;
 }
 

@@ -40,12 +40,16 @@ void AddResultPanel(const HubScreen& screen) {
     result.currentCoinsText = AddText(card, "", kGoldText.Sized(150), Place::Center({0, -100}, {800, 180}));
     const Image& pile = AddIcon(card, "coins", Place::Center({0, 170}, {360, 360}));
 
-    result.tripleXButton = AddVideoButton(page.column, "TripleCoins", "COINS x3", Place::Center({0, -470}, {620, 160}))
-            .OnClick(result, &ResultPanelManager::WatchTripeXRewardedVideo).Object();
+    result.tripleXButton =
+        AddVideoButton(page.column, "TripleCoins", "COINS x3", Place::Center({0, -470}, {620, 160}))
+            .OnClick(result, &ResultPanelManager::WatchTripeXRewardedVideo)
+            .Object();
     AddButton(page.column, "Home", {.hue = kBlue, .icon = "home"}, Place::Bottom({-355, 200}, {190, 190}))
         .OnClick(result, &ResultPanelManager::HomeButtonClicked);
-    result.nextButton = AddButton(page.column, "Next", {.label = "NEXT"}, Place::Bottom({110, 200}, {680, 190}))
-            .OnClick(result, &ResultPanelManager::NextButtonClicked).button;
+    result.nextButton =
+        AddButton(page.column, "Next", {.label = "NEXT"}, Place::Bottom({110, 200}, {680, 190}))
+            .OnClick(result, &ResultPanelManager::NextButtonClicked)
+            .button;
 
     result.totalCoinText = AddCounter(page.column, "coin", Place::Top({0, kHeaderY}, {320, 84}));
     auto& flyIn = page.root.Add<UICollectionVFX>();

@@ -26,8 +26,7 @@ void LevelLoader::OnStart() {
 void LevelLoader::OnSceneLoaded(Scene& scene) {
     if (scene.BuildIndex() != kBootScene) return;
     GameData::instance->goingHome = false;
-    PanelLoader::instance->FindEligibileScene(false);
-    StartActivateSceneCoroutine();
+    ActivatePendingOrNextMap();
 }
 
 // --- Loading ---
@@ -49,6 +48,11 @@ void LevelLoader::LoadMenuScene(MenuScene menu, bool loadingActivation) {
 
 void LevelLoader::StartActivateSceneCoroutine() {
     if (!std::exchange(activating, true)) StartRoutine(ActivateScene());
+}
+
+void LevelLoader::ActivatePendingOrNextMap() {
+    if (!operation) PanelLoader::instance->FindEligibileScene(false);
+    StartActivateSceneCoroutine();
 }
 
 Routine LevelLoader::ActivateScene() {

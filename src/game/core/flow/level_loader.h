@@ -44,6 +44,8 @@ public:
     void DisactiveLoading();
     /// Activates the pending scene, or else the next one that is loaded, as soon as it is ready.
     void StartActivateSceneCoroutine();
+    /// The same, but with nothing pending it loads the next map rather than wait for ever.
+    void ActivatePendingOrNextMap();
 
     // Both load the next map.
     void LoadHomeScene();

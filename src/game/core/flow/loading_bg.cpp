@@ -1,17 +1,23 @@
 #include "game/core/flow/loading_bg.h"
 
 #include "game/core/flow/level_loader.h"
-#include "game/core/flow/panel_loader.h"
+#include "game/menus/hub/panel_manager.h"
 
 namespace dustup {
 
 void LoadingBG::ActivateScene() {
     LevelLoader& loader = *LevelLoader::instance;
-    loader.loadType = LevelLoader::LoadType::Scene;
+    using LoadType = LevelLoader::LoadType;
+    const LoadType wanted = std::exchange(loader.loadType, LoadType::Scene);
 
-    // With nothing to activate, the wipe would stay closed for good.
-    if (!loader.IsLoadPending()) PanelLoader::instance->FindEligibileScene(false);
-    loader.StartActivateSceneCoroutine();
+    PanelManager* hub = PanelManager::instance;
+    switch (hub ? wanted : LoadType::Scene) {
+        case LoadType::Scene: return loader.ActivatePendingOrNextMap();
+        case LoadType::WeaponPanel: return hub->LoadWeaponClaimPopup();
+        case LoadType::SkinPanel: return hub->LoadSkinClaimPopup();
+        case LoadType::HeroSkinPanel: return hub->LoadHeroSkinClaimPopup();
+        case LoadType::RatingPanel: return hub->LoadRatingPanel();
+    }
 }
 
 }  // namespace dustup

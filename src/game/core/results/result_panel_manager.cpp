@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
-#include "game/core/flow/panel_loader.h"
+#include "game/core/flow/maps.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "game/menus/hub/panel_manager.h"
@@ -39,7 +39,9 @@ void ResultPanelManager::ShowKeys() {
     (held > Count(keys) ? *threeKeysBox : keys[held - 1]->Owner()).Require<KeyVfx>().SetEnabled(true);
 }
 
-void ResultPanelManager::WatchTripeXRewardedVideo() { AdsController::instance->ShowRewardedVideo(RewardedType::TripleX); }
+void ResultPanelManager::WatchTripeXRewardedVideo() {
+    AdsController::instance->ShowRewardedVideo(RewardedType::TripleX);
+}
 
 void ResultPanelManager::CollectAndLeave(bool home) {
     if (!std::exchange(nextButton->interactable, false)) return;
@@ -63,8 +65,7 @@ void ResultPanelManager::LeaveResults() {
     if (loader.GiftScene()) {
         loader.LoadGiftScene();
     } else if (isRewardedAdWatched) {
-        if (!loader.IsLoadPending()) PanelLoader::instance->FindEligibileScene(false);
-        loader.StartActivateSceneCoroutine();
+        loader.ActivatePendingOrNextMap();
     } else if (GameData::instance->goingHome) {
         loader.SetIndex(kBootScene);
         loader.LoadLevel(true);

@@ -23,7 +23,6 @@ constexpr std::string_view kWonRoundsKey = "WON_ROUNDS";
 constexpr std::string_view kLostRoundsKey = "LOST_ROUNDS";
 constexpr std::string_view kPlayerRankKey = "PLAYER_RANK";
 constexpr std::string_view kRealRankKey = "PLAYER_REAL_RANK";
-constexpr std::string_view kPanelStateKey = "STATE";
 constexpr std::string_view kSkinPageBadgeKey = "SKIN_NOTIFICATION_TYPE";
 
 constexpr int kFirstUpgradeStage = 1;

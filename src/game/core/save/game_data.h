@@ -22,6 +22,13 @@ public:
     static constexpr std::string_view kProgressBarValueKey = "PROGRESS_BAR_VALUE";
     static constexpr std::string_view kProgressStartValueKey = "PROGRESS_START_VALUE";
 
+    /// The top of the leaderboard has been reached; a new game plus has been begun; its offer has been taken.
+    static constexpr std::string_view kGameFinishedKey = "GAME_FINISHED";
+    static constexpr std::string_view kNewGamePlusKey = "NEW_GAME_PLUS";
+    static constexpr std::string_view kNewGamePlusTakenKey = "NEW_GAME_PLUS_STATE";
+
+    static constexpr std::string_view kPanelStateKey = "STATE";
+
     static constexpr int kLastRank = 1500;
 
     /// What the leaderboard scene shows, for `SetUIPanelState`.

@@ -8,7 +8,8 @@
 
 namespace dustup {
 
-/// The rewards of a full progress bar: coins always, now and then goin or a mystery box, and the level's unlocks.
+/// The rewards of a full progress bar: coins always, now and then goin or a mystery box, and the level's
+/// unlocks.
 class GrantManager : public Component {
 public:
     static constexpr std::string_view COIN_KEY = "coin_id";

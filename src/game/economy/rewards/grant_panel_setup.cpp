@@ -40,8 +40,10 @@ void GrantPanelSetup::SetupPanel() {
         itemImage->sprite = stageSprites.at(map - kFirstLockedMap);
         detailText->SetText(fmt::format("{}\nUNLOCKED", MapName(map)));
     } else {
-        itemImage->sprite = prizeSprites.at(grantType);
-        detailText->SetText(misteryBox->GetDetail());
+        itemImage->sprite = prizeLooks.at(grantType).picture;
+        captionText->SetText(prizeLooks.at(grantType).caption);
+        if (grantType == GrantType::Coin || grantType == GrantType::Goin)
+            detailText->SetText(misteryBox->GetDetail());
     }
     itemImage->Owner().SetActive(true);
     StartRoutine(RevealPrize());
@@ -115,7 +117,9 @@ Routine GrantPanelSetup::ShowNoThanksLater() {
     noThanksButton->SetActive(true);
 }
 
-void GrantPanelSetup::GoldenMisteryBoxOpenClicked() { AdsController::instance->ShowRewardedVideo(RewardedType::GoldenBox); }
+void GrantPanelSetup::GoldenMisteryBoxOpenClicked() {
+    AdsController::instance->ShowRewardedVideo(RewardedType::GoldenBox);
+}
 
 void GrantPanelSetup::DisactiveButtonContent() { ShowWaitingMark(*goldenOpenButton, true); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/sprite.h"
@@ -17,7 +18,23 @@ class Text;
 /// A box panel's object carries a `CoinGoinCollectionVfx`.
 class GrantPanelSetup : public Component {
 public:
-    enum class GrantType { NewStage, Coin, Goin, Weapon, SolidSkin, PeopleSkin, MonsterSkin, HeroSkin, Decoration, FreeLevel };
+    enum class GrantType {
+        NewStage,
+        Coin,
+        Goin,
+        Weapon,
+        SolidSkin,
+        PeopleSkin,
+        MonsterSkin,
+        HeroSkin,
+        Decoration,
+        FreeLevel
+    };
+
+    struct PrizeLook {
+        SpritePtr picture;
+        std::string caption;
+    };
 
     /// The map of `stageSprites[0]`. Those before it are open from the start.
     static constexpr int kFirstLockedMap = 4;
@@ -37,9 +54,10 @@ public:
     Ref<ParticleEffect> confetti;
 
     Ref<Image> itemImage;  ///< Shrunk to nothing until there is a prize.
-    Ref<Text> detailText;
+    Ref<Text> detailText;  ///< The map, or the amount.
+    Ref<Text> captionText;
     std::vector<SpritePtr> stageSprites;
-    std::map<GrantType, SpritePtr> prizeSprites;
+    std::map<GrantType, PrizeLook> prizeLooks;
 
     void OnCreate() override;
 

@@ -13,7 +13,8 @@ class MisteryBox : public Component {
 public:
     enum class SkinType { Solid, People, Monster, Hero };
 
-    /// Thresholds that ascend within 0..1. A draw wins the highest that it reaches, and coins if it reaches none.
+    /// Thresholds that ascend within 0..1. A draw wins the highest that it reaches, and coins if it reaches
+    /// none.
     struct Chances {
         float goinChance = 1;
         float weaponChance = 1;
@@ -44,7 +45,9 @@ public:
     /// Gives the first item of a folder that the player lacks, or else one of the two amounts of coins.
     void GrantSpecificSkin(std::string_view directory, int regularPrize, int goldenPrize);
     void GrantWeapon();
-    void GrantWeapon(std::string_view directory, int regularPrize, int goldenPrize) { GrantSpecificSkin(directory, regularPrize, goldenPrize); }
+    void GrantWeapon(std::string_view directory, int regularPrize, int goldenPrize) {
+        GrantSpecificSkin(directory, regularPrize, goldenPrize);
+    }
     void GrantDecoration();
 
     /// These two draw their amount.

@@ -1,17 +1,16 @@
 #include "game/menus/dialogs/android_back_button.h"
 
 #include "engine/platform/input.h"
-#include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/flow/maps.h"
-#include "game/core/flow/panel_loader.h"
 #include "game/core/hud/revive_panel.h"
 #include "game/core/save/game_data.h"
 #include "game/menus/dialogs/quit_dialogs.h"
 #include "game/menus/dialogs/warning_container.h"
 #include "game/menus/home/flag_panel.h"
 #include "game/menus/home/ui_tutorial.h"
+#include "game/menus/hub/panel_manager.h"
 #include "game/menus/videos/ads_controller.h"
 
 namespace dustup {
@@ -41,9 +40,8 @@ void BackAtHome(FlagPanel* editor) {
 void BackInMenu(std::string_view sceneName) {
     LevelLoader& loader = *LevelLoader::instance;
     if (sceneName == LevelLoader::LEADERBOARD_SCENE) {
-        if (GameData::instance->GetUIPanelState() != GameData::kHomeBoard) return;
-        loader.SetIndex(Prefs::Get().GetInt(PanelLoader::PREVIOUS_LEVEL));
-        loader.LoadLevel(true);
+        if (GameData::instance->GetUIPanelState() == GameData::kHomeBoard)
+            PanelManager::instance->BackToHome();
     } else if (sceneName == "SkinShopScene" || sceneName == "WeaponShopScene") {
         GameData::instance->popupPermission = false;
         loader.LoadHomeScene();

@@ -36,15 +36,16 @@ constexpr float kFreeLevelAftermath = 4.5f;
 
 bool IsHeroOfferDue() {
     const auto unowned = [](int id) { return !SaveData::Instance().HasPurchasedItem(id); };
-    return GameData::instance->GetBarSession() == kHeroOfferSession && Prefs::Get().GetInt(kHeroOfferedKey) == 0 &&
-           AnyOf(GlobalData::instance->ExoticUniqueIds, unowned);
+    return GameData::instance->GetBarSession() == kHeroOfferSession &&
+           Prefs::Get().GetInt(kHeroOfferedKey) == 0 && AnyOf(GlobalData::instance->ExoticUniqueIds, unowned);
 }
 
 std::optional<LoadType> DueClaim() {
     const int rounds = GameData::instance->GetWonRounds() + GameData::instance->GetLostRounds();
     if (IsHeroOfferDue()) return LoadType::HeroSkinPanel;
     if (rounds != 0 && rounds % kRoundsPerWeaponOffer == 0) return LoadType::WeaponPanel;
-    if (rounds % kRoundsPerSkinOffer == 0 && !SaveData::Instance().AllSkinsClaimed()) return LoadType::SkinPanel;
+    if (rounds % kRoundsPerSkinOffer == 0 && !SaveData::Instance().AllSkinsClaimed())
+        return LoadType::SkinPanel;
     return std::nullopt;
 }
 
@@ -156,8 +157,12 @@ void PanelManager::OpenClaimPopup(GameObject& popup) {
     LevelLoader::instance->DisactiveLoading();
 }
 
-void PanelManager::WeaponClaimButtonClicked() { AdsController::instance->ShowRewardedVideo(RewardedType::WeaponClaim); }
-void PanelManager::SkinClaimButtonClicked() { AdsController::instance->ShowRewardedVideo(RewardedType::SkinClaim); }
+void PanelManager::WeaponClaimButtonClicked() {
+    AdsController::instance->ShowRewardedVideo(RewardedType::WeaponClaim);
+}
+void PanelManager::SkinClaimButtonClicked() {
+    AdsController::instance->ShowRewardedVideo(RewardedType::SkinClaim);
+}
 
 void PanelManager::ClosePopupPanels() {
     weaponPopupPanel->SetActive(false);
@@ -165,8 +170,12 @@ void PanelManager::ClosePopupPanels() {
     ContinueChain();
 }
 
-void PanelManager::ActiveButtonContent(bool weaponClaim) { ShowWaitingMark(*(weaponClaim ? weaponClaimButton : skinClaimButton), false); }
-void PanelManager::DisactiveButtonContent(bool weaponClaim) { ShowWaitingMark(*(weaponClaim ? weaponClaimButton : skinClaimButton), true); }
+void PanelManager::ActiveButtonContent(bool weaponClaim) {
+    ShowWaitingMark(*(weaponClaim ? weaponClaimButton : skinClaimButton), false);
+}
+void PanelManager::DisactiveButtonContent(bool weaponClaim) {
+    ShowWaitingMark(*(weaponClaim ? weaponClaimButton : skinClaimButton), true);
+}
 
 // --- Mystery boxes ---
 

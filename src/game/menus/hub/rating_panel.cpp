@@ -29,7 +29,9 @@ void RatingPanel::StarButtonClicked(int siblingIndex) {
     RateButtonClicked();
 }
 
-void RatingPanel::RateButtonClicked() { Application::Get().OpenUrl(fmt::format("market://details?id={}", Application::kIdentifier)); }
+void RatingPanel::RateButtonClicked() {
+    Application::Get().OpenUrl(fmt::format("market://details?id={}", Application::kIdentifier));
+}
 
 void RatingPanel::ClosePanel(bool isRated) {
     SaveData::Instance().SaveRateState(isRated);

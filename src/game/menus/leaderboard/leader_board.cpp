@@ -72,7 +72,8 @@ void LeaderBoard::SetupBoard(bool updating) {
               .place = rank,
               .score = playerScore,
               .realRank = realRank,
-              .realRankBelow = realRank == 0 ? 0 : std::clamp(realRank, kLowestRivalRank, GameData::kLastRank - 1)});
+              .realRankBelow =
+                  realRank == 0 ? 0 : std::clamp(realRank, kLowestRivalRank, GameData::kLastRank - 1)});
     AllowScrolling(!gameData.isWon);
 
     auto& flyIns = Require<LeaderboardCollectionVFX>();
@@ -102,7 +103,9 @@ void LeaderBoard::Placement() {
 }
 
 /// One more than the rival whose place the player took.
-void LeaderBoard::StoreShownScore() { SaveData::Instance().SavePreviousScore(GameData::instance->isWon ? newScore + 1 : playerScore); }
+void LeaderBoard::StoreShownScore() {
+    SaveData::Instance().SavePreviousScore(GameData::instance->isWon ? newScore + 1 : playerScore);
+}
 
 void LeaderBoard::ActiveNoThanksButton() {
     if (!std::exchange(noThanksPermission, true) || goNext) return;
@@ -111,7 +114,8 @@ void LeaderBoard::ActiveNoThanksButton() {
 }
 
 bool LeaderBoard::IsGameFinished() {
-    return Prefs::Get().HasKey(GameData::kGameFinishedKey) && Prefs::Get().GetInt(GameData::kNewGamePlusKey) != 1;
+    return Prefs::Get().HasKey(GameData::kGameFinishedKey) &&
+           Prefs::Get().GetInt(GameData::kNewGamePlusKey) != 1;
 }
 
 void LeaderBoard::CheckGameFinished() {
@@ -137,7 +141,8 @@ void LeaderBoard::LoseMenuNextButtonClicked() {
 // --- Videos ---
 
 void LeaderBoard::OfferVideos() {
-    PanelManager::instance->OfferTripleCoins(*tripleCoinsButton, Require<UICollectionVFX>(), *leaderBoardLevelPreviwer->earnedCoinText);
+    PanelManager::instance->OfferTripleCoins(*tripleCoinsButton, Require<UICollectionVFX>(),
+                                             *leaderBoardLevelPreviwer->earnedCoinText);
 
     const auto wait = [this] {
         videoRequestTime = WallClock::Get().Now();
@@ -151,8 +156,12 @@ void LeaderBoard::OfferVideos() {
                                     .unpaid = [this] { EnableNextThanksButtons(); }});
 }
 
-void LeaderBoard::WatchTripleScoreRewardedVideo() { AdsController::instance->ShowRewardedVideo(RewardedType::TripleScore); }
-void LeaderBoard::WatchTripleCoinsRewardedVideo() { AdsController::instance->ShowRewardedVideo(RewardedType::TripleX); }
+void LeaderBoard::WatchTripleScoreRewardedVideo() {
+    AdsController::instance->ShowRewardedVideo(RewardedType::TripleScore);
+}
+void LeaderBoard::WatchTripleCoinsRewardedVideo() {
+    AdsController::instance->ShowRewardedVideo(RewardedType::TripleX);
+}
 
 Routine LeaderBoard::RegenerateRecords() {
     HideButtons();

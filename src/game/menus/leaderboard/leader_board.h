@@ -46,7 +46,8 @@ public:
 
     void OnStart() override;
 
-    /// Works out and stores the round's climb, and makes the rows from before it. `updating` is for the rerun.
+    /// Works out and stores the round's climb, and makes the rows from before it. `updating` is for the
+    /// rerun.
     void SetupBoard(bool updating);
     /// Shows the climb.
     void PlayerPlacement() { StartRoutine(Climb()); }

@@ -74,7 +74,8 @@ void LeaderBoard::CountUp(float seconds) {
     if (IsGameFinished()) finalScore = goNext ? newScore + kFinishedRerunBonus : playerScore + kFinishedBonus;
 
     StartTween(seconds)
-        .Value(static_cast<float>(rank), static_cast<float>(newIndex), [this](float place) { playerInfo->SetRank(static_cast<int>(place)); })
+        .Value(static_cast<float>(rank), static_cast<float>(newIndex),
+               [this](float place) { playerInfo->SetRank(static_cast<int>(place)); })
         .Value(static_cast<float>(playerScore), static_cast<float>(finalScore),
                [this](float score) { playerInfo->GetScoreText().SetNumber(static_cast<int>(score)); })
         .With(scrollEase);

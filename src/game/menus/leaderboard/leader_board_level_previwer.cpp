@@ -54,14 +54,19 @@ void LeaderBoardLevelPreviwer::OnStart() {
     }
 }
 
-void LeaderBoardLevelPreviwer::ShowLevel() { levelName->SetText(fmt::format("LEVEL {}", GameData::instance->GetPlayerLevel())); }
+void LeaderBoardLevelPreviwer::ShowLevel() {
+    levelName->SetText(fmt::format("LEVEL {}", GameData::instance->GetPlayerLevel()));
+}
 
-void LeaderBoardLevelPreviwer::SetPlayerScore(int score) { playerScoreText->SetNumber(GameData::instance->isWon ? score : 0); }
+void LeaderBoardLevelPreviwer::SetPlayerScore(int score) {
+    playerScoreText->SetNumber(GameData::instance->isWon ? score : 0);
+}
 
 void LeaderBoardLevelPreviwer::ShowPreview() {
     const int playerStage = std::clamp(GameData::instance->GetPlayerStage(), 0, kLastPreviewStage);
     expectedScoreText->SetNumber(expectedScores.at(playerStage));
-    previewImage->sprite = Prefs::Get().GetInt(GameData::kGameFinishedKey) == 1 ? previews.back() : previews.at(playerStage);
+    previewImage->sprite =
+        Prefs::Get().GetInt(GameData::kGameFinishedKey) == 1 ? previews.back() : previews.at(playerStage);
 }
 
 void LeaderBoardLevelPreviwer::PlayWinConfetti() {
@@ -80,7 +85,10 @@ void LeaderBoardLevelPreviwer::SetUnlockedItems() {
 Routine LeaderBoardLevelPreviwer::UpdateUnlockItems() {
     const std::vector<LockItems::Data> rewards = grantManager->GetUnlockableItems();
     const auto scale = [this](int slot, Vec3 size) {
-        StartTween(*grantImages[slot]->Owner().Parent(), kIconScaleTime).ScaleTo(size).With(Ease::OutQuad).InRealTime();
+        StartTween(*grantImages[slot]->Owner().Parent(), kIconScaleTime)
+            .ScaleTo(size)
+            .With(Ease::OutQuad)
+            .InRealTime();
     };
 
     for (int slot = 0; slot < Count(grantImages); ++slot) scale(slot, kZero);
@@ -129,7 +137,8 @@ void LeaderBoardLevelPreviwer::DropLock() {
 void LeaderBoardLevelPreviwer::PlayVfx() { unlockVfx->Play(); }
 
 void LeaderBoardLevelPreviwer::LevelUp() {
-    if (const auto levels = ParseInteger<int>(fakeLevel->String())) Require<ProgressbarManager>().FakeLevelUp(*levels);
+    if (const auto levels = ParseInteger<int>(fakeLevel->String()))
+        Require<ProgressbarManager>().FakeLevelUp(*levels);
 }
 
 void LeaderBoardLevelPreviwer::TestLock() {

@@ -20,15 +20,15 @@ public:
     void OnCreate() override;
 
 protected:
-    /// Replaces all rows: rivals from `topPlace` down, the player at `place`, and three rivals below, the first
-    /// of whom has the score of `realRankBelow`. The list is left with the player in its middle.
     struct Standing {
-        int topPlace;
+        int topPlace;  ///< Of the highest rival.
         int place;
         int score;
         int realRank;
-        int realRankBelow;
+        int realRankBelow;  ///< Of the first of the three rivals below the player.
     };
+
+    /// Replaces all rows, and scrolls the player to the middle.
     void MakeRows(const Standing& standing);
 
     GameObject& Content() const;

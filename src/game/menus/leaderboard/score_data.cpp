@@ -13,7 +13,8 @@ struct Anchor {
 };
 
 /// Scores follow straight lines between these.
-constexpr std::array<Anchor, 7> kAnchors{{{0, 0}, {500, 1350}, {1000, 3695}, {1250, 15240}, {1400, 95979}, {1498, 891397}, {1499, 1156814}}};
+constexpr std::array<Anchor, 7> kAnchors{
+    {{0, 0}, {500, 1350}, {1000, 3695}, {1250, 15240}, {1400, 95979}, {1498, 891397}, {1499, 1156814}}};
 
 // From that many wins on, a win is worth that many places.
 constexpr std::array numberOfWins{12, 24, 36, 48, 60, 72, 84, 96, 108, 120, 136, 152, 168, 184, 200};
@@ -28,7 +29,8 @@ int ScoreData::ScoreAt(int realRank) {
 
     const Anchor& from = kAnchors[next - 1];
     const Anchor& to = kAnchors[next];
-    const double rise = static_cast<double>(to.score - from.score) * (position - from.position) / (to.position - from.position);
+    const double rise = static_cast<double>(to.score - from.score) * (position - from.position) /
+                        (to.position - from.position);
     return static_cast<int>(std::nearbyint(from.score + rise));  // Halves go to the even neighbour.
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace dustup {
 
 /// The scores of the rivals on the leaderboard, and how fast the player passes them.

@@ -24,8 +24,12 @@ void CoinGoinCollectionVfx::OnStart() {
     goinText->SetNumber(Goin());
 }
 
-void CoinGoinCollectionVfx::PlayCoinCollectVfx() { Restart(coinFlight, CollectUp(coins, coinText, prizeCoinText, Coins)); }
-void CoinGoinCollectionVfx::PlayGoinCollectVfx() { Restart(goinFlight, CollectUp(goins, goinText, prizeGoinText, Goin)); }
+void CoinGoinCollectionVfx::PlayCoinCollectVfx() {
+    Restart(coinFlight, CollectUp(coins, coinText, prizeCoinText, Coins));
+}
+void CoinGoinCollectionVfx::PlayGoinCollectVfx() {
+    Restart(goinFlight, CollectUp(goins, goinText, prizeGoinText, Goin));
+}
 
 Routine CoinGoinCollectionVfx::CollectUp(IconSet set, Ref<Text> counter, Ref<Text> prize, int (*balance)()) {
     const int updateAmount = misteryBox->updateAmount;

@@ -12,7 +12,7 @@ class Text;
 class LeaderboardCollectionVFX : public FlyIn {
 public:
     IconSet coins;
-    IconSet score;  ///< These two fly to `playerScoreText`, whose row is made anew for each climb.
+    IconSet score;  ///< The target of these two is moved onto `playerScoreText`.
     IconSet rewardedScore;
 
     Ref<Text> headerCoinText;

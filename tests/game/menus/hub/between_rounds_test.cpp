@@ -1,0 +1,308 @@
+#include "engine/platform/platform.h"
+#include "engine/ui/text.h"
+#include "game/core/results/record.h"
+#include "game/core/save/game_data.h"
+#include "game/core/save/save_data.h"
+#include "game/economy/rewards/grant_manager.h"
+#include "game/economy/rewards/mistery_box.h"
+#include "game/menus/dialogs/warning_container.h"
+#include "game/menus/hub/panel_manager.h"
+#include "game/menus/leaderboard/leader_board.h"
+#include "game/menus/leaderboard/score_data.h"
+#include "support/game_test.h"
+
+namespace dustup {
+namespace {
+
+using Keys = std::map<std::string, int>;
+
+/// The leaderboard scene, entered as a round leaves it.
+struct BetweenRounds : GameTest {
+    BetweenRounds() { BootWithEmptyMaps(); }
+
+    static GameData& game() { return *GameData::instance; }
+    static PanelManager& hub() { return *PanelManager::instance; }
+
+    static void Store(const Keys& keys) {
+        for (const auto& [key, value] : keys) prefs().SetInt(key, value);
+    }
+    static void ExpectStored(const Keys& keys) {
+        for (const auto& [key, value] : keys) EXPECT_EQ(prefs().FindInt(key), value) << key;
+    }
+
+    void Enter(bool won, int state = GameData::kResultBoard) {
+        game().isWon = won;
+        game().playedLevelScore = won ? 1000 : 0;
+        game().SaveEarnedCoins(won ? 200 : 50);
+        game().SetUIPanelState(state);
+        LevelLoader::instance->LoadMenuScene(MenuScene::Leaderboard);
+        ASSERT_TRUE(ArriveAt("LeaderboardScene"));
+    }
+
+    void AwaitButton(std::string_view name) {
+        ASSERT_TRUE(AdvanceUntil([&] { return CanTap(name); }, 30s)) << name;
+    }
+
+    void ExpectCountersAtRestMatchTheSave() {
+        Advance(5s);
+        EXPECT_EQ(hub().leaderBoard->totalCoinText->String(), std::to_string(prefs().GetInt("ScoredCoins")));
+        EXPECT_TRUE(Shows(std::to_string(prefs().GetInt("GOIN"))));
+    }
+
+    /// From the top of the list down, as they stand on the screen.
+    static std::vector<int> Places() {
+        RefList<Record> rows = FindAllInScene<Record>();
+        std::sort(rows.begin(), rows.end(),
+                  [](Record* a, Record* b) { return a->Position().y > b->Position().y; });
+        std::vector<int> places;
+        for (const Record* row : rows) places.push_back(row->rank);
+        return places;
+    }
+    static void ExpectPlacesRun(int first, int last) {
+        std::vector<int> expected;
+        for (int place = first; place <= last; ++place) expected.push_back(place);
+        EXPECT_EQ(Places(), expected);
+    }
+
+    /// A win that fills the bar of the first session with a mystery box, and leaves the board.
+    void ReachMysteryBox(const MisteryBox::Chances& regular, const MisteryBox::Chances& golden = {}) {
+        Store({{"BAR_SESSION", 2}, {"MISTERY_COUNTER", 4}, {"PLAYER_STAGE", 5}});
+        Enter(true);
+        hub().misteryBox->regular = regular;
+        hub().misteryBox->golden = golden;
+        ASSERT_TRUE(Tap("Next"));
+    }
+};
+
+TEST_F(BetweenRounds, AFirstWinClimbsFillsTheBarAndOpensTheFourthMap) {
+    Enter(true);
+    EXPECT_TRUE(Shows("You won!"));
+    AwaitButton("Next");
+    ExpectStored({{"PLAYER_RANK", 1485},
+                  {"PLAYER_REAL_RANK", 15},
+                  {"PREVIOUS_SCORE", 41},
+                  {"BAR_SESSION", 1},
+                  {"MISTERY_COUNTER", 3},
+                  {"PLAYER_STAGE", 4},
+                  {"UNLOCK_STATE", 1},
+                  {"ScoredCoins", 300},
+                  {"TypeUnlockedCountfootballist", 2}});
+    ExpectPlacesRun(1480, 1503);
+    EXPECT_TRUE(Shows("41"));
+    ExpectCountersAtRestMatchTheSave();
+    EXPECT_FALSE(prefs().HasKey("NEW_GAME_PLUS_STATE"));
+
+    ASSERT_TRUE(Tap("NoThanks"));
+    EXPECT_TRUE(Shows("TRUCK\nUNLOCKED"));
+    ASSERT_TRUE(Tap("OK"));
+    EXPECT_TRUE(ArriveAt("Level_4_Truck"));
+}
+
+TEST_F(BetweenRounds, TwoLossesFillTheBarAndMoveNobody) {
+    for (const int session : {0, 1}) {
+        Enter(false);
+        EXPECT_TRUE(Shows("You lost!"));
+        AwaitButton("Next");
+        EXPECT_FALSE(CanTap("TripleScore"));
+        ExpectStored({{"BAR_SESSION", session}, {"PLAYER_RANK", 1500}, {"PLAYER_REAL_RANK", 0}});
+        ExpectCountersAtRestMatchTheSave();
+    }
+    EXPECT_FALSE(prefs().HasKey("PREVIOUS_SCORE"));
+}
+
+TEST_F(BetweenRounds, TheTripleScoreRerunsOnlyOnceItsVideoHasPaid) {
+    Enter(true);
+    for (const VideoOutcome unpaid : {VideoOutcome::None, VideoOutcome::Fail, VideoOutcome::Close}) {
+        Platform::Get().videos.outcome = unpaid;
+        ASSERT_TRUE(Tap("TripleScore"));
+        Advance(8s);
+        EXPECT_TRUE(CanTap("Next"));
+        ExpectStored({{"PLAYER_RANK", 1485}, {"TOTAL_SCORE", 0}});
+    }
+
+    Platform::Get().videos.outcome = VideoOutcome::Reward;
+    ASSERT_TRUE(Tap("TripleScore"));
+    Advance(3.8s);
+    ExpectStored({{"PLAYER_RANK", 1485}});
+    AwaitButton("Next");
+    ExpectStored({{"PLAYER_RANK", 1455},
+                  {"PLAYER_REAL_RANK", 45},
+                  {"WON_ROUNDS", 2},
+                  {"TOTAL_SCORE", 2000},
+                  {"BAR_SESSION", 1}});
+    ExpectPlacesRun(1450, 1488);
+    EXPECT_FALSE(CanTap("TripleScore"));
+}
+
+TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
+    for (const bool leaves : {false, true}) {
+        Store({{"ScoredCoins", 0}, {"BAR_SESSION", 0}, {"PLAYER_STAGE", 4}});
+        Enter(true);
+        ASSERT_TRUE(Tap("TripleCoins"));
+        if (leaves) {
+            ASSERT_TRUE(Tap("Next"));
+            ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
+        } else {
+            Advance(3s);
+            ExpectCountersAtRestMatchTheSave();
+            EXPECT_FALSE(CanTap("TripleCoins"));
+        }
+        ExpectStored({{"ScoredCoins", 200 + 100 + 600}});
+    }
+}
+
+TEST_F(BetweenRounds, ReachingTheTopOffersANewGamePlus) {
+    Store({{"PLAYER_RANK", 10}, {"PLAYER_REAL_RANK", 1490}, {"PLAYER_STAGE", 4}, {"Key", 3}});
+    Enter(true);
+    AwaitButton("NewGamePlus");
+    ExpectPlacesRun(1, 13);
+    ExpectStored({{"GAME_FINISHED", 1}, {"NEW_GAME_PLUS_STATE", 0}, {"PLAYER_RANK", 1}});
+
+    for (const char* button : {"NewGamePlus", "CancelNewGame", "NewGamePlus", "ConfirmNewGame"})
+        ASSERT_TRUE(Tap(button));
+    ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
+    EXPECT_FALSE(WarningContainer::IsNewGameOnOffer());
+
+    Enter(true);
+    AwaitButton("NoThanks");
+    ExpectStored({{"PLAYER_RANK", 1485}, {"BAR_SESSION", 2}});
+    EXPECT_FALSE(WarningContainer::IsNewGameOnOffer());
+}
+
+TEST_F(BetweenRounds, AFinishedGameCanBePlayedOnAtPlaceOne) {
+    Store({{"PLAYER_RANK", 1},
+           {"PLAYER_REAL_RANK", 1499},
+           {"PLAYER_STAGE", 24},
+           {"BAR_SESSION", 200},
+           {"MISTERY_COUNTER", 1}});
+    Enter(true);
+    ASSERT_TRUE(Tap("KeepPlaying"));
+    ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
+
+    Enter(true);
+    ASSERT_TRUE(Tap("TripleScore"));
+    AwaitButton("Next");
+    ExpectStored({{"PLAYER_RANK", 1}, {"TOTAL_SCORE", 1156815 + 30000}});
+    ExpectPlacesRun(1, 4);
+    EXPECT_TRUE(WarningContainer::IsNewGameOnOffer());
+}
+
+TEST_F(BetweenRounds, TheRatingComesAtItsRoundsUntilThePlayerHasRated) {
+    struct Case {
+        int round, rated;
+        bool due;
+    };
+    for (const Case& each : {Case{2, 0, true}, Case{3, 0, false}, Case{32, 0, true}, Case{32, 1, false}}) {
+        Store({{"ROUND", each.round}, {"RATE_STATE", each.rated}, {"PLAYER_STAGE", 24}, {"BAR_SESSION", 0}});
+        Enter(false);
+        ASSERT_TRUE(Tap("Next"));
+        ASSERT_EQ(Tap("Star3", 2s), each.due) << each.round;
+        if (each.due) {
+            EXPECT_TRUE(Application::Get().LastOpenedUrl().starts_with("market://details?id="));
+            Application::Get().SetPaused(true);
+            Application::Get().SetPaused(false);
+            ExpectStored({{"RATE_STATE", 1}});
+        }
+        ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
+    }
+}
+
+TEST_F(BetweenRounds, TheChainRunsBoxThenGoldenBoxThenNewMapThenGifts) {
+    Store({{"Key", 3}});
+    ReachMysteryBox({}, {.goinChance = 0});
+    ASSERT_TRUE(Tap("Open"));
+    ExpectCountersAtRestMatchTheSave();
+    EXPECT_GE(prefs().GetInt("ScoredCoins"), 300 + 250);
+    ASSERT_TRUE(Tap("OK"));
+
+    ASSERT_TRUE(Tap("OpenGolden"));
+    AwaitButton("OK");
+    ExpectCountersAtRestMatchTheSave();
+    EXPECT_GE(prefs().GetInt("GOIN"), 200);
+    ASSERT_TRUE(Tap("OK"));
+
+    EXPECT_TRUE(Shows("F117\nUNLOCKED"));
+    ASSERT_TRUE(Tap("OK"));
+    EXPECT_TRUE(ArriveAt("GiftScene"));
+}
+
+TEST_F(BetweenRounds, AFreeLevelFillsTheBarAgainBeforeTheGoldenBox) {
+    ReachMysteryBox({.freeLevelChance = 0});
+    for (const char* button : {"Open", "OK"}) ASSERT_TRUE(Tap(button));
+    AwaitButton("OpenGolden");
+    ExpectStored({{"BAR_SESSION", 4}, {"ScoredCoins", 400}, {"MISSION_NOTIFICATION", 1}});
+
+    Platform::Get().videos.outcome = VideoOutcome::None;
+    for (const char* button : {"OpenGolden", "Next", "OK"}) ASSERT_TRUE(Tap(button));
+    EXPECT_TRUE(ArriveAt("Level_11_F117"));
+}
+
+TEST_F(BetweenRounds, ABoxGivesTheFirstMissingItemAndElseCoins) {
+    for (int id = 10; id <= 18; ++id) Store({{fmt::format("GiftItem{}", id), id != 14}});
+    ReachMysteryBox({.monsterSkinChance = 0}, {.monsterSkinChance = 0});
+    for (const char* button : {"Open", "OK"}) ASSERT_TRUE(Tap(button));
+    ExpectStored({{"GiftItem14", 1}, {"ShopItem14", 1}, {"ScoredCoins", 300}});
+
+    for (const char* button : {"OpenGolden", "OK"}) ASSERT_TRUE(Tap(button));
+    ExpectStored({{"ScoredCoins", 650}});
+}
+
+TEST_F(BetweenRounds, EachSessionListsItsRewards) {
+    Enter(false);
+    const std::pair<int, std::string> cases[] = {
+        {0, "coin_id 100, stage_id 0, footballSkin_id 2, "},
+        {8, "coin_id 100, goin_id 150, mistery_id 0, stage_id 0, weapon_id 12, "},
+        {9, "coin_id 200, mistery_id 0, peopleSkin_id 3, "},
+        {58, "coin_id 600, mistery_id 0, "},
+        {59, "coin_id 700, mistery_id 0, "},
+        {107, "coin_id 700, mistery_id 0, "},
+    };
+    for (const auto& [session, expected] : cases) {
+        Store({{"BAR_SESSION", session}, {"MISTERY_COUNTER", 4}});
+        std::string listed;
+        for (const auto& reward : FindInScene<GrantManager>()->GetUnlockableItems())
+            listed += fmt::format("{} {}, ", reward.ID, reward.amount);
+        EXPECT_EQ(listed, expected);
+    }
+}
+
+TEST_F(BetweenRounds, TheResultPanelCountsItsCoinsAwayAndAlwaysLeadsOn) {
+    struct Case {
+        int keys;
+        std::vector<const char*> taps;
+        const char* scene;
+    };
+    for (const Case& each : {Case{0, {"Next"}, "Level_1_Hospital"}, Case{1, {"Home"}, "Level_1_Hospital"},
+                             Case{2, {"TripleCoins", "Next"}, "Level_1_Hospital"},
+                             Case{4, {"TripleCoins", "Next"}, "GiftScene"}}) {
+        Store({{"Key", each.keys}, {"ScoredCoins", 0}});
+        Enter(true, GameData::kResultPanel);
+        for (const char* button : each.taps) ASSERT_TRUE(Tap(button));
+        ASSERT_TRUE(ArriveAt(each.scene));
+        ExpectStored({{"ScoredCoins", each.taps.size() == 2 ? 800 : 200}});
+    }
+}
+
+TEST_F(BetweenRounds, TheHomeBoardShowsThePlayersNeighboursAndLeadsBack) {
+    for (const auto& [realRank, topPlace, place] : {std::tuple{0, 1496, 1500}, {1498, 1, 2}, {2000, 1, 1}}) {
+        Store({{"PLAYER_REAL_RANK", realRank}});
+        Enter(true, GameData::kHomeBoard);
+        ExpectPlacesRun(topPlace, place + 3);
+        Input::Get().PressKey(Key::Back);
+        ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
+    }
+}
+
+TEST(ScoreData, FollowsItsAnchorsAndSlowsTheClimb) {
+    for (const auto& [position, score] :
+         {std::pair{-1, 0}, {1, 3}, {2, 5}, {3, 8}, {15, 40}, {500, 1350}, {1498, 891397}, {5000, 1156814}}) {
+        EXPECT_EQ(ScoreData::ScoreAt(position), score);
+    }
+    for (const auto& [wins, places] :
+         {std::pair{0, 15}, {23, 15}, {24, 14}, {135, 6}, {136, 5}, {199, 2}, {900, 1}}) {
+        EXPECT_EQ(ScoreData::PlacesPerWin(wins), places);
+    }
+}
+
+}  // namespace
+}  // namespace dustup
