@@ -2,6 +2,7 @@
 
 #include "content/effects/fight_effects.h"
 #include "content/layers.h"
+#include "content/screens/kit/theme.h"
 #include "content/skins/fighter_body.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/navigation/nav_agent.h"
@@ -48,7 +49,8 @@ constexpr float kBotGetUpDelayGrowth = 5;
 constexpr float kBotWindUpSpeed = 0.36f;
 
 constexpr float kHalfBodyCrawlSpeed = 2;
-constexpr Vec3 kCountdownPlace{0, 4.2f, 0};
+constexpr Vec3 kCountdownPlace{0, 4.6f, 0};
+constexpr TextStyle kCountdownStyle{.size = 1.6f, .outline = 0.1f, .outlineColor = kit::kInk};
 
 FighterRig BuildMarkedRig(GameObject& top, Physique physique) {
     const FighterRig rig = BuildFighterRig(top, physique);
@@ -112,6 +114,7 @@ CharacterHalfControls& BuildHalfBody(GameObject& top) {
     const FighterRig rig = BuildMarkedRig(top, Physique::Half);
     CharacterHalfControls& controls = rig.character.Add<CharacterHalfControls>();
     controls.DeathTimer = rig.character.CreateChild("Countdown", kCountdownPlace).Add<WorldText>();
+    controls.DeathTimer->style = kCountdownStyle;
     controls.DeathTimer->Owner().Add<LookAtCamera>();
     rig.puppet.onLoseBalance.Subscribe(&controls, &CharacterHalfControls::OnBalanceLose);
     rig.puppet.onRegainBalance.Subscribe(&controls, &CharacterHalfControls::OnRegainBalance);

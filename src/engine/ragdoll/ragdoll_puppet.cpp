@@ -13,11 +13,12 @@ constexpr float kBallRadius = 1;
 constexpr float kBallHeight = 0.74f;
 
 constexpr float kToppleAcceleration = 18;  ///< Radians a second, each second.
-constexpr float kLyingTilt = 0.5f;         ///< The height of the hips' own up.
+constexpr float kLyingTilt = 0.35f;        ///< The height of the hips' own up.
 constexpr float kFlyingSpeed = 4;
 
 constexpr float kRestingSpeed = 1.5f;
 constexpr float kRestBeforeGettingUp = 0.4f;
+constexpr float kLongestWaitForRest = 3;
 constexpr float kStrengthRampLength = 0.3f;
 constexpr float kBlendFromLyingLength = 0.42f;
 constexpr float kFloorSearchDepth = 2.5f;
@@ -82,6 +83,7 @@ void RagdollPuppet::Stand() {
 }
 
 void RagdollPuppet::Lie() {
+    if (rig->Mode() != RigMode::Active) return;
     FollowHips();
 
     const bool held = rig->Tether() != nullptr;
@@ -89,12 +91,16 @@ void RagdollPuppet::Lie() {
         stateTime += Time::Delta();
         Topple();
     }
-    timeAtRest = !held && Length(rig->RootBody().velocity) < kRestingSpeed ? timeAtRest + Time::Delta() : 0;
+    const float speed = Length(rig->RootBody().velocity);
+    timeAtRest = !held && speed < kRestingSpeed ? timeAtRest + Time::Delta() : 0;
 
     const float delay = getUpDelay + getUpDelayGrowth * static_cast<float>(falls - 1);
-    if (canGetUp && !rig->IsDead() && stateTime > delay && timeAtRest > kRestBeforeGettingUp) {
-        SetState(PuppetState::GetUp);
-    }
+    if (!canGetUp || held || rig->IsDead() || stateTime <= delay) return;
+
+    // Jostled or dragged, it may never come to rest; then it is enough to be on the floor.
+    const bool givesUpWaiting =
+        stateTime > delay + kLongestWaitForRest && speed < kFlyingSpeed && FloorBelow();
+    if (timeAtRest > kRestBeforeGettingUp || givesUpWaiting) SetState(PuppetState::GetUp);
 }
 
 /// Left to itself a squat body sinks slowly, or stays sitting. This tips it over the way it already leans.
@@ -128,7 +134,7 @@ void RagdollPuppet::FollowHips() {
 void RagdollPuppet::StandControllerUp() {
     const GameObject& hips = rig->RootBody().Owner();
     GameObject& object = controller->Owner();
-    object.SetPosition(WithY(hips.Position(), FloorHeight()));
+    object.SetPosition(WithY(hips.Position(), FloorBelow().value_or(rig->Bottom())));
     object.SetRotation(LookRotation(Flat(hips.Forward() - hips.Up() * hips.Forward().y)));
 
     controller->SetSize(standingRadius, standingHeight);
@@ -137,10 +143,10 @@ void RagdollPuppet::StandControllerUp() {
     controller->Body()->velocity = kZero;
 }
 
-float RagdollPuppet::FloorHeight() const {
+std::optional<float> RagdollPuppet::FloorBelow() const {
     const auto floor = PhysicsWorld::Get().Raycast(rig->RootBody().Position(), kDown, kFloorSearchDepth,
                                                    groundMask, QueryTriggers::Ignore);
-    return floor ? floor->point.y : rig->Bottom();
+    return floor ? std::optional(floor->point.y) : std::nullopt;
 }
 
 }  // namespace dustup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animation_id.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
@@ -60,7 +62,8 @@ private:
     bool IsKnockedOver() const;
     void FollowHips();
     void StandControllerUp();
-    float FloorHeight() const;
+    /// The height of what the hips lie on, or nearly.
+    std::optional<float> FloorBelow() const;
 
     PuppetState state = PuppetState::Puppet;
     float stateTime = 0;

@@ -20,6 +20,7 @@ constexpr float kUpright = 18;
 
 /// The legs' own pins hold up the rest.
 constexpr float kUprightShare = 0.5f;
+constexpr float kScaleTolerance = 0.01f;
 constexpr float kFastestBend = 30;
 constexpr float kStandingFriction = 0.6f;
 
@@ -133,6 +134,8 @@ void RagdollRig::Update() {
 void RagdollRig::BeforeStep() {
     if (!hasStepped) SnapToPose();
     hasStepped = true;
+    const Vec3 scale = animator->Owner().LocalScale();
+    if (Distance(scale, kOne) > kScaleTolerance) SetMode(RigMode::Disabled);
     animator->Advance(kStep);
     UpdateTargets();
 
@@ -142,6 +145,7 @@ void RagdollRig::BeforeStep() {
         return;
     }
     for (int i = 0; i < MuscleCount(); ++i) {
+        muscles[i].body->Owner().SetLocalScale(scale);
         muscles[i].body->Owner().SetSimulatedPose(drives[i].target.position, drives[i].target.rotation);
     }
 }

@@ -21,6 +21,7 @@ enum class RigMode {
 /// The bodies of an active ragdoll, and the joints, muscles and pins that make them follow an animation.
 /// The animation plays wherever its animator's object stands; the bodies get there by force, as well as they
 /// can.
+/// They are simulated at their own size only: scaling that object disables the rig, and scales them with it.
 class RagdollRig : public Component, public Constraint {
 public:
     static constexpr int kCreateOrder = kEngineOrder;

@@ -131,7 +131,6 @@ TEST_F(RagdollSoak, AThousandInstantTurnsNeverFellIt) {
 
     EXPECT_EQ(events, "");
     EXPECT_LT(worstLag, 2.6f);
-    RecordProperty("worst_lag", std::to_string(worstLag));
 }
 
 TEST_F(RagdollSoak, FallsLimpComesToRestAndGetsUpFromEverySide) {
@@ -204,6 +203,19 @@ TEST_F(Ragdoll, WithoutPhysicsItCopiesTheAnimationAndComesBackWhole) {
         EXPECT_LT(Worst(2s, [&] { return WorstLag(); }), 0.6f);
         EXPECT_EQ(events, "");
     }
+}
+
+TEST_F(Ragdoll, ShrinksWithItsModelAndStaysPutIfItThenFalls) {
+    Build();
+    controller->Owner().SetLocalScale(kOne / 2.f);
+    Advance(0.5s);
+    EXPECT_NEAR(head->Position().y, 1.6f, 0.1f);
+    EXPECT_EQ(head->LocalScale().x, 0.5f);
+
+    controller->SetKinematic(true);
+    puppet->SetState(PuppetState::Unpinned);
+    Advance(2s);
+    EXPECT_NEAR(head->Position().y, 1.6f, 0.3f);
 }
 
 TEST_F(Ragdoll, TheSameSeedGivesTheSameMotion) {

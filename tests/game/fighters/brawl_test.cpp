@@ -103,6 +103,17 @@ TEST_F(Brawl, AThrowIsOnlyAsLongAsTheSwingBeforeIt) {
     EXPECT_TRUE(player().IsStanding());
 }
 
+TEST_F(Brawl, ABodyLyingFaceDownIsNotLiftedThroughTheFloor) {
+    Start();
+    bot(0).GetHit(kZero, 350, true, true);
+    bot(0).GetHeadTransform().Require<RigidBody>().velocity = bot(0).Owner().Forward() * 15.f;
+    Advance(2s);
+    ASSERT_LT(Hips(bot(0)).Owner().Forward().y, -0.5f);
+
+    ASSERT_TRUE(FellAndLift());
+    EXPECT_FALSE(AdvanceUntil([] { return bot(0).MuscleRig->Bottom() < -0.2f; }, 1s));
+}
+
 TEST_F(Brawl, ABotSpinsWithThePlayerAndHurlsIt) {
     Start({.botsAct = true});
     Pacify(player());

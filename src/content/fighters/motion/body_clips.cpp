@@ -43,9 +43,9 @@ void Run(Poser body, float phase, const AnimatorParameters& parameters) {
     const float swing = std::sin(phase) * pace;
     const float bounce = -std::cos(2 * phase) * pace;
 
-    body.Hips({0, -0.045f - 0.03f * pace + 0.08f * bounce, 0}, {9 * travel.z, -9 * swing, -6 * travel.x})
+    body.Hips({0, -0.045f - 0.03f * pace + 0.08f * bounce, 0}, {12 * travel.z, -9 * swing, -6 * travel.x})
         .Chest({5 * travel.z, 20 * swing, 0})
-        .Head({-6 - 12 * travel.z, -10 * swing, 0})
+        .Head({-6 - 15 * travel.z, -10 * swing, 0})
         .Tension(pace);
     for (const BodySide& side : kBothSides) {
         const float forward = std::sin(phase) * side.sign;
@@ -53,7 +53,7 @@ void Run(Poser body, float phase, const AnimatorParameters& parameters) {
         const float trailing = std::max(0.f, -forward * travel.z);
         const Vec3 step = travel * Vec3(0.4f, 0, 0.66f) * forward + kUp * (0.42f * lift + 0.16f * trailing);
         body.PlaceFoot(side, side.Mirror(kStandingAnkle - kRight * 0.06f * pace) + step, 40 * trailing);
-        body.Arm(side, 44, 4 - 60 * swing * side.sign, 26 + 42 * pace);
+        body.Arm(side, 44 - 16 * pace, 4 + 8 * pace - 60 * swing * side.sign, 26 + 50 * pace);
     }
 }
 

@@ -31,6 +31,8 @@ AnimationLayer BodyLayer() {
                         {kAnyState, "Climb", When::IsTrue("Climb"), kFade},
                         {"Climb", "Idle", When::IsFalse("Climb"), kFade},
                         {"Jump", "Idle", When::IsFalse(BodyLanguage::kAirborne), kQuickFade},
+                        {"Idle", "Jump", When::IsTrue(BodyLanguage::kAirborne), kFade},
+                        {"Run", "Jump", When::IsTrue(BodyLanguage::kAirborne), kFade},
                         {"Idle", "Hover", When::IsTrue(BodyLanguage::kHovering), kFade},
                         {"Idle", "Run", When::Above("MoveSpeed", kSlowestRun), kQuickFade},
                         {"Run", "Idle", When::Below("MoveSpeed", kSlowestRun), kFade},

@@ -22,11 +22,12 @@ constexpr Vec3 kGuard{1.45f, 2.15f, 0.3f};
 constexpr Vec3 kCocked{1.65f, 2.35f, -0.45f};
 
 constexpr float kFollowThrough = 0.2f;
-constexpr float kLongestStrike = 3.4f;
+constexpr float kLongestStrike = 3.7f;
 
 /// The arm alone reaches a target this near; the lunge grows to its full length at the far distance.
 constexpr float kLungeNear = 2;
-constexpr float kLungeFar = 3.5f;
+constexpr float kLungeFar = 3.8f;
+constexpr float kLongestLunge = 1.3f;
 
 constexpr float kComfortableReach = 3;
 constexpr float kLongestDrift = 2;
@@ -51,7 +52,7 @@ FistMotion FistAt(float time, float reach) {
 
 void Spar(Poser body, Footing footing, float reach, FistMotion left, FistMotion right) {
     const float range = InverseLerp(kLungeNear, kLungeFar, reach);
-    const float lunge = range * std::max(left.extension, right.extension);
+    const float lunge = kLongestLunge * range * std::max(left.extension, right.extension);
     const float twist = left.extension - right.extension;
     const float leanAway = 0.15f * Clamp01((2.2f - reach) / 0.6f);
     const Vec3 leftAnkle = body.JointOf(Bone::LeftFoot);

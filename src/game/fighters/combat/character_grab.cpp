@@ -3,6 +3,7 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ragdoll/ragdoll_rig.h"
 #include "game/core/physics_layer.h"
 #include "game/fighters/brain/body_markers.h"
 #include "game/fighters/brain/brain.h"
@@ -67,6 +68,8 @@ void CharacterGrab::TieFighter(RigidBody& handle, Brain& enemy) {
     myBrain->massControl->SetHeavyRightHand();
     Tie(HandleOf(handle), kHandleBar, *rightHand, kBodyGrip, [carrier = myBrain] { carrier->Throw(); });
     enemy.FighterRoot().Translate(GapOf(*joint, *rightHand));
+    const float depthInFloor = Position().y - enemy.MuscleRig->Bottom();
+    if (depthInFloor > 0) enemy.FighterRoot().Translate(kUp * depthInFloor);
     enemy.massControl->StopVelocity();
     StartRoutine(MakeJointBreakable(joint));
 }

@@ -9,6 +9,7 @@ namespace dustup {
 namespace {
 
 constexpr float kFullRunSpeed = 5.5f;
+constexpr float kPlummetSpeed = 5.5f;
 constexpr float kTravelResponse = 12;  ///< A second.
 
 /// Short legs patter even at a walk, and cannot quite keep up with a sprint.
@@ -33,7 +34,8 @@ void BodyLanguage::ShowIntent() {
     const GameObject* target = brain->PunchTarget;
     if (target) AimAt(*target);
     animator->SetBool(kThreatened, target != nullptr);
-    animator->SetBool(kAirborne, brain->IsJumping);
+    const bool plummets = body->velocity.y < -kPlummetSpeed && brain->IsStanding() && !brain->Hovering;
+    animator->SetBool(kAirborne, brain->IsJumping || plummets);
     animator->SetBool(kHovering, brain->Hovering != 0);
 
     const CharacterGrab& hands = *brain->Grab;
