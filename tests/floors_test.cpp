@@ -34,13 +34,16 @@ bool IsThirdParty(std::string_view header) {
     return !standard && !header.starts_with("glm/") && !header.starts_with("fmt/");
 }
 
-std::string_view FolderOf(std::string_view path) { return path.substr(0, path.find("detail/")); }
+/// Whether a header is only for the sources of its own engine folder.
+bool IsDetail(std::string_view path) {
+    return path.find("/detail/") != path.npos || path.find("/browser/") != path.npos;
+}
 
 /// What is wrong with one `#include` line of a file under src/, or nothing.
 std::string FaultOf(std::string_view file, std::string_view line) {
     const size_t open = line.find_first_of("<\"");
     const std::string_view header = line.substr(open + 1, line.find_first_of(">\"", open + 1) - open - 1);
-    const bool isPrivate = file.ends_with(".cpp") || FolderOf(file) != file;
+    const bool isPrivate = file.ends_with(".cpp") || IsDetail(file);
 
     if (line[open] == '<') {
         const bool mayWrap = isPrivate && (file.starts_with("engine/") || file.starts_with("app/"));
@@ -49,8 +52,7 @@ std::string FaultOf(std::string_view file, std::string_view line) {
     if (header == "version.h") return "";
     if (StoreyOf(header) < 0 || StoreyOf(file) < 0) return "it is on no floor";
     if (StoreyOf(header) > StoreyOf(file)) return "it points up";
-    if (FolderOf(header) != header && StoreyOf(header) != StoreyOf(file))
-        return "it is another folder's detail";
+    if (IsDetail(header) && StoreyOf(header) != StoreyOf(file)) return "it is another folder's detail";
     return "";
 }
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <random>
 
 #include "app/launch_options.h"
@@ -9,15 +10,12 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer.h"
-#include "engine/platform/frame_pacer.h"
+#include "engine/platform/main_loop.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 
 namespace dustup {
 namespace {
-
-/// Often enough to notice at once that the window is back.
-constexpr int kPausedFrameRate = 10;
 
 std::filesystem::path DefaultSavePath() {
     const std::filesystem::path folder = PreferenceFolder("dustup");
@@ -26,30 +24,37 @@ std::filesystem::path DefaultSavePath() {
     return {};
 }
 
-void RunFrame(Window& window, Engine& engine, float realSeconds) {
-    window.PumpEvents(Platform::Get());
-    engine.Frame(realSeconds);
-    if (Application::Get().IsPaused()) return;
-    Renderer::Get().Draw();
-    Renderer::Get().Present();
-    window.Present();
-}
+/// The game in its window.
+class Game {
+public:
+    explicit Game(const LaunchOptions& options)
+        : window({.title = "Dustup", .size = options.size}),
+          engine({.seed = std::random_device()(),
+                  .platform = {.device = &window,
+                               .savePath = options.savePath ? *options.savePath : DefaultSavePath(),
+                               .startTime = std::nullopt}}) {
+        AudioSystem::Get().OpenDevice();
+        BootGame({.testButtons = options.developer});
+    }
+
+    void RunFrame(float realSeconds) {
+        window.PumpEvents(Platform::Get());
+        engine.Frame(realSeconds);
+        if (Application::Get().IsPaused()) return;
+
+        Renderer::Get().Draw();
+        Renderer::Get().Present();
+        window.Present();
+    }
+
+private:
+    Window window;
+    Engine engine;
+};
 
 void Play(const LaunchOptions& options) {
     SetLogVerbose(options.verbose);
-    Window window({.title = "Dustup", .size = options.size});
-    Engine engine({.seed = std::random_device()(),
-                   .platform = {.device = &window,
-                                .savePath = options.savePath ? *options.savePath : DefaultSavePath(),
-                                .startTime = std::nullopt}});
-    AudioSystem::Get().OpenDevice();
-    BootGame({.testButtons = options.developer});
-
-    const Application& application = Application::Get();
-    for (FramePacer pacer; !application.IsQuitting();) {
-        const int frameRate = application.IsPaused() ? kPausedFrameRate : application.targetFrameRate;
-        RunFrame(window, engine, pacer.WaitForFrame(frameRate));
-    }
+    RunMainLoop([game = std::make_shared<Game>(options)](float realSeconds) { game->RunFrame(realSeconds); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/screens/flags.h"
 
 #include "engine/base/assets.h"
+#include "engine/platform/data_table.h"
 #include "engine/scene/resources.h"
 #include "game/menus/home/flag_panel.h"
 
@@ -8,12 +9,6 @@ namespace dustup {
 namespace {
 
 constexpr std::string_view kOwnFlag = "dustup_flag";
-/// In the order of the countries' English names.
-constexpr std::string_view kCountries[] = {
-    "dz", "ar", "au", "at", "bd", "be", "br", "ca", "cl", "cn", "co", "hr", "cz", "dk", "eg",
-    "fi", "fr", "de", "gh", "gr", "hu", "is", "in", "id", "ie", "il", "it", "jm", "jp", "kz",
-    "ke", "my", "mx", "ma", "nl", "nz", "ng", "no", "pk", "pe", "ph", "pl", "pt", "ro", "ru",
-    "sa", "sg", "za", "kr", "es", "se", "ch", "th", "tr", "ua", "ae", "gb", "us", "vn"};
 
 // Where the cloth lies in a flag's file, inside an empty margin.
 constexpr glm::ivec2 kClothCorner{28, 28};
@@ -38,9 +33,9 @@ void Install(const SpritePtr& flag) {
 }  // namespace
 
 void InstallFlags() {
-    for (const std::string_view country : kCountries) {
+    for (const std::string& country : DataTable::Load("data/flags.toml").List<std::string>("countries")) {
         const auto texture = std::make_shared<Texture>(kClothSize, [country] { return ReadCloth(country); });
-        Install(std::make_shared<const Sprite>(Sprite{std::string(country), texture, kFlagSize}));
+        Install(std::make_shared<const Sprite>(Sprite{country, texture, kFlagSize}));
     }
     Install(kit::Icon(kOwnFlag));
 }

@@ -1,31 +1,10 @@
 #include "engine/graphics/bitmap.h"
 
 #include <algorithm>
-#include <memory>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/base/log.h"
 
 namespace dustup {
-namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
-
-SurfacePtr DecodeSurface(std::string_view file, glm::ivec2 svgSize) {
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (!stream) return Own(nullptr);
-    const bool svg = IMG_isSVG(stream);
-    SurfacePtr surface =
-        Own(svg ? IMG_LoadSizedSVG_RW(stream, svgSize.x, svgSize.y) : IMG_Load_RW(stream, 0));
-    SDL_RWclose(stream);
-    return surface ? Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0)) : Own(nullptr);
-}
-
-}  // namespace
 
 Bitmap Bitmap::Blank(glm::ivec2 size, int channels) {
     Bitmap bitmap;
@@ -35,18 +14,9 @@ Bitmap Bitmap::Blank(glm::ivec2 size, int channels) {
     return bitmap;
 }
 
-Bitmap Bitmap::Decode(std::string_view file, glm::ivec2 svgSize) {
-    const SurfacePtr surface = DecodeSurface(file, svgSize);
-    if (!surface) {
-        LogError("Cannot decode a picture: {}", IMG_GetError());
-        return {.size = {1, 1}, .bytes = {255, 0, 255, 255}};
-    }
-    Bitmap bitmap = Blank({surface->w, surface->h});
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-        std::copy_n(row, surface->w * bitmap.channels, bitmap.At(0, y));
-    }
-    return bitmap;
+Bitmap Bitmap::Undecodable(std::string_view reason) {
+    LogError("Cannot decode a picture: {}", reason);
+    return {.size = {1, 1}, .bytes = {255, 0, 255, 255}};
 }
 
 void Bitmap::MultiplyByAlpha() {

@@ -21,6 +21,9 @@ struct Bitmap {
     /// What cannot be decoded is a logged error and gives one magenta pixel.
     static Bitmap Decode(std::string_view file, glm::ivec2 svgSize = glm::ivec2(0));
 
+    /// Logs why, and gives a magenta pixel to show in its place.
+    static Bitmap Undecodable(std::string_view reason);
+
     void MultiplyByAlpha();
     void DivideByAlpha();
 

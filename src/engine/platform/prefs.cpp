@@ -6,7 +6,7 @@ namespace dustup {
 
 Prefs::Prefs(const std::filesystem::path& path) {
     if (path.empty()) return;
-    file = std::make_unique<SaveFile>(path);
+    file = SaveFile::At(path);
     values = file->Load();
 }
 

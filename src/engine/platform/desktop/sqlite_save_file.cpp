@@ -1,5 +1,3 @@
-#include "engine/platform/save_file.h"
-
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -8,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/log.h"
+#include "engine/platform/save_file.h"
 
 namespace dustup {
 namespace {
@@ -109,10 +108,8 @@ std::string ImmutableUri(const fs::path& path) {
     return uri + "?immutable=1";
 }
 
-}  // namespace
-
 /// One connection. Every operation throws `SaveError` when it fails.
-class SaveFile::Database {
+class Database {
 public:
     Database(const std::string& name, int flags) {
         sqlite3* opened = nullptr;
@@ -175,11 +172,25 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
 };
 
-SaveFile::SaveFile(fs::path path) : path(std::move(path)) {}
+class SqliteSaveFile final : public SaveFile {
+public:
+    explicit SqliteSaveFile(fs::path path) : path(std::move(path)) {}
 
-SaveFile::~SaveFile() = default;
+    PrefValues Load() override;
+    bool Store(const PrefValues& values, const std::set<std::string>& keys) override;
 
-PrefValues SaveFile::Load() {
+private:
+    PrefValues OpenAndRead();
+    PrefValues ReadWithoutWriting() const;
+    void ReplaceDamagedFile(std::string_view damage);
+    void WarnOnce(std::string_view reason);
+
+    fs::path path;
+    std::unique_ptr<Database> database;
+    bool warned = false;
+};
+
+PrefValues SqliteSaveFile::Load() {
     try {
         return OpenAndRead();
     } catch (const SaveError& error) {
@@ -192,7 +203,7 @@ PrefValues SaveFile::Load() {
     }
 }
 
-bool SaveFile::Store(const PrefValues& values, const std::set<std::string>& keys) {
+bool SqliteSaveFile::Store(const PrefValues& values, const std::set<std::string>& keys) {
     if (!database) return false;
     try {
         database->Write(values, keys);
@@ -204,7 +215,7 @@ bool SaveFile::Store(const PrefValues& values, const std::set<std::string>& keys
     }
 }
 
-PrefValues SaveFile::OpenAndRead() {
+PrefValues SqliteSaveFile::OpenAndRead() {
     std::error_code ignored;  // Opening reports a folder that could not be made.
     fs::create_directories(path.parent_path(), ignored);
 
@@ -218,7 +229,7 @@ PrefValues SaveFile::OpenAndRead() {
     return values;
 }
 
-PrefValues SaveFile::ReadWithoutWriting() const {
+PrefValues SqliteSaveFile::ReadWithoutWriting() const {
     // Read the ordinary way, a read-only save would get a read-only log beside it, and be stuck with that.
     const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal"));
     try {
@@ -229,7 +240,7 @@ PrefValues SaveFile::ReadWithoutWriting() const {
     }
 }
 
-void SaveFile::ReplaceDamagedFile(std::string_view damage) {
+void SqliteSaveFile::ReplaceDamagedFile(std::string_view damage) {
     try {
         const fs::path aside = UnusedDamagedName(path);
         for (const char* suffix : kFileSuffixes) {
@@ -244,10 +255,16 @@ void SaveFile::ReplaceDamagedFile(std::string_view damage) {
     }
 }
 
-void SaveFile::WarnOnce(std::string_view reason) {
+void SqliteSaveFile::WarnOnce(std::string_view reason) {
     if (std::exchange(warned, true)) return;
     LogWarning("The save {} cannot be written ({}). The game goes on, but new progress may not be kept.",
                path.string(), reason);
+}
+
+}  // namespace
+
+std::unique_ptr<SaveFile> SaveFile::At(const fs::path& path) {
+    return std::make_unique<SqliteSaveFile>(path);
 }
 
 }  // namespace dustup

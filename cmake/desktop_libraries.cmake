@@ -13,7 +13,6 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 # What every floor may use.
 add_library(everyday_libraries INTERFACE)
 target_link_libraries(everyday_libraries INTERFACE fmt::fmt glm::glm)
-target_compile_definitions(everyday_libraries INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
 
 # What only the engine sees. Their compiler flags are left out, so that one precompiled header fits all.
 add_library(wrapped_libraries INTERFACE)

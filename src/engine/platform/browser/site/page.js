@@ -1,0 +1,158 @@
+// The page as the game sees it: a canvas, a queue of events, a frame loop and a place for the save.
+import { hideCover, offerRestart } from './cover.js';
+import { Keyboard } from './keyboard.js';
+
+/** A denser picture costs a phone more than the eye gains. */
+const mostPixelsPerPoint = 2;
+
+/** How early a display's refresh may come and still count as the next frame, in milliseconds. */
+const frameSlack = 4;
+
+export class Page {
+    running = false;
+
+    #canvas = document.getElementById('game');
+    #events = [];
+    #keyboard = new Keyboard((event) => this.#events.push(event));
+    #runFrame;
+    #lastFrame = 0;
+    #nextFrameDue = 0;
+
+    /** `runFrame(seconds)` returns the frame rate to keep, or -1 once the game has quit. */
+    constructor(runFrame) {
+        this.#runFrame = runFrame;
+    }
+
+    // --- Called by the game ---
+
+    startLoop() {
+        this.running = true;
+        this.#lastFrame = performance.now();
+        this.#listenForFingers();
+        this.#listenForBack();
+        this.#listenForAbsence();
+        requestAnimationFrame((now) => {
+            this.#refresh(now);
+            hideCover();
+        });
+    }
+
+    /** Fits the canvas to the screen, and returns its size and the safe area's insets in pixels. */
+    measure() {
+        const canvas = this.#canvas;
+        const density = Math.min(devicePixelRatio, mostPixelsPerPoint);
+        const width = Math.round(canvas.clientWidth * density);
+        const height = Math.round(canvas.clientHeight * density);
+        if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
+
+        const safeArea = getComputedStyle(document.getElementById('safe-area'));
+        const inset = (side) => parseFloat(safeArea[`padding${side}`]) * density;
+        return { width, height, left: inset('Left'), right: inset('Right'), top: inset('Top'), bottom: inset('Bottom') };
+    }
+
+    nextEvent() {
+        return this.#events.shift();
+    }
+
+    showKeyboard(show) {
+        this.#keyboard.show(show);
+    }
+
+    /** A browser's motor has one strength, so a lighter touch is a shorter one. */
+    vibrate(strength, seconds) {
+        if (navigator.userActivation?.hasBeenActive) navigator.vibrate?.(Math.ceil(1000 * seconds * strength));
+    }
+
+    openUrl(url) {
+        open(url, '_blank', 'noopener');
+    }
+
+    /** A save that cannot be read is kept under another name, and the game starts fresh. */
+    readSave(name) {
+        const text = localStorage.getItem(name) ?? '[]';
+        try {
+            const entries = JSON.parse(text);
+            if (entries.every((entry) => typeof entry.key === 'string')) return entries;
+        } catch {
+            // It is damaged, like one that parses and holds something else.
+        }
+        const aside = `${name}.damaged-${Date.now()}`;
+        localStorage.setItem(aside, text);
+        console.warn(`The save is damaged. It is kept as ${aside}, and the game starts fresh.`);
+        return [];
+    }
+
+    writeSave(name, entries) {
+        try {
+            localStorage.setItem(name, JSON.stringify(entries));
+            return true;
+        } catch {
+            return false;
+        }
+    }
+
+    // --- Frames ---
+
+    #refresh(now) {
+        if (now + frameSlack >= this.#nextFrameDue) this.#frame(now);
+        if (this.running) requestAnimationFrame((later) => this.#refresh(later));
+    }
+
+    #frame(now) {
+        if (!this.running) return;
+        const seconds = Math.max(now - this.#lastFrame, 0) / 1000;
+        this.#lastFrame = now;
+
+        const frameRate = this.#runFrame(seconds);
+        if (frameRate > 0) this.#nextFrameDue = Math.max(this.#nextFrameDue + 1000 / frameRate, now);
+        if (frameRate < 0) this.#stop('Thanks for playing!');
+    }
+
+    #stop(reason) {
+        this.running = false;
+        offerRestart(reason);
+    }
+
+    // --- Events ---
+
+    #listenForFingers() {
+        const canvas = this.#canvas;
+        const queue = (type, { pointerId, clientX, clientY }) => {
+            this.#events.push({ type, id: pointerId, x: clientX / canvas.clientWidth, y: clientY / canvas.clientHeight });
+        };
+        canvas.onpointerdown = (event) => {
+            canvas.setPointerCapture(event.pointerId);
+            queue('press', event);
+        };
+        canvas.onpointermove = (event) => queue('move', event);
+        canvas.onpointercancel = () => this.#events.push({ type: 'cancel' });
+        canvas.onpointerup = (event) => {
+            // A frame at once, since the keyboard opens only while the touch that asks for it is being handled.
+            queue('lift', event);
+            this.#frame(performance.now());
+        };
+        // Neither may take the focus from the keyboard, or open a menu.
+        canvas.onmousedown = canvas.oncontextmenu = (event) => event.preventDefault();
+    }
+
+    /** A spare entry in the history turns the browser's back into the game's back key. */
+    #listenForBack() {
+        const addSpareEntry = () => history.state?.spare || history.pushState({ spare: true }, '');
+        this.#canvas.addEventListener('pointerup', addSpareEntry);
+        addEventListener('popstate', () => {
+            if (!this.running) return;
+            this.#events.push({ type: 'back' });
+            addSpareEntry();
+        });
+        addEventListener('keydown', (event) => event.key === 'Escape' && this.#events.push({ type: 'back' }));
+    }
+
+    #listenForAbsence() {
+        document.addEventListener('visibilitychange', () => {
+            // A hidden page gets no more refreshes, so the game must hear of it now.
+            this.#events = [{ type: document.hidden ? 'pause' : 'resume' }];
+            this.#frame(performance.now());
+        });
+        this.#canvas.addEventListener('webglcontextlost', () => this.#stop('The browser took the graphics away.'));
+    }
+}
