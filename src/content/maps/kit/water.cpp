@@ -1,6 +1,10 @@
 #include "content/maps/kit/water.h"
 
+#include "content/effects/hazard_effects.h"
+#include "engine/graphics/particles/particle_effect.h"
+#include "engine/physics/colliders.h"
 #include "game/levels/kill_zones/death_trigger.h"
+#include "game/levels/mechanisms/acid.h"
 
 namespace dustup {
 namespace {
@@ -19,7 +23,15 @@ GameObject& AddWater(GameObject& parent, const WaterPlan& plan) {
 
     const Vec3 center(0, -kWadingDepth - kDepth / 2, 0);
     AddKillVolume(water, Bounds::Around(center, {plan.size.x, kDepth, plan.size.y})).Add<DeathTrigger>();
+    AddSplashes(water, plan.size, plan.color);
     return water;
+}
+
+GameObject& AddSplashes(GameObject& surface, Vec2 size, Color liquid) {
+    GameObject& volume = AddPiece(surface, "Splashes");
+    volume.Add<BoxCollider>(Vec3(size.x, kDepth, size.y), kDown * (kDepth / 2)).isTrigger = true;
+    volume.Add<AcidWaterPlane>().vfx = AddSplashEffect(volume, liquid);
+    return volume;
 }
 
 }  // namespace dustup

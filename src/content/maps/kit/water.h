@@ -11,7 +11,10 @@ struct WaterPlan {
     Color ripples = Hex(0xD2F4FF);
 };
 
-/// A rippling sea centred under `parent`, which drowns whoever sinks into it.
+/// A rippling sea centred under `parent`, which splashes, and drowns whoever sinks into it.
 GameObject& AddWater(GameObject& parent, const WaterPlan& plan = {});
+
+/// A trigger under a liquid's surface that splashes when a fighter goes in.
+GameObject& AddSplashes(GameObject& surface, Vec2 size, Color liquid);
 
 }  // namespace dustup
