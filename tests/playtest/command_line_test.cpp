@@ -16,6 +16,8 @@ TEST(Playtest, ABadCommandLineIsRefusedInOneLine) {
         {"playtest script - --now noon", "--now"},
         {"playtest script - --videos maybe", "--videos"},
         {"playtest script missing.txt", "missing.txt"},
+        {"playtest round", "--map"},
+        {"playtest round --map 25", "--map"},
     };
     for (const auto& each : cases)
         EXPECT_TRUE(FailsWithOneLine(RunProgram(each.first), each.second)) << each.first;

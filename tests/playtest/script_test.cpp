@@ -41,6 +41,7 @@ TEST_F(ScriptTest, ALineThatCannotBeCarriedOutSaysWhy) {
         {"scene 1.5", "scene takes a BUILD_INDEX"},
         {"scene 99", "there is no scene 99"},
         {"tap Big Red", "no button named 'Big Red'"},
+        {"fight", "there is no round to play"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT([&] { Play(each.first); },

@@ -94,12 +94,11 @@ void RagdollPuppet::Lie() {
     const float speed = Length(rig->RootBody().velocity);
     timeAtRest = !held && speed < kRestingSpeed ? timeAtRest + Time::Delta() : 0;
 
-    const float delay = getUpDelay + getUpDelayGrowth * static_cast<float>(falls - 1);
-    if (!canGetUp || held || rig->IsDead() || stateTime <= delay) return;
+    if (!canGetUp || held || rig->IsDead() || stateTime <= LyingTime()) return;
 
     // Jostled or dragged, it may never come to rest; then it is enough to be on the floor.
     const bool givesUpWaiting =
-        stateTime > delay + kLongestWaitForRest && speed < kFlyingSpeed && FloorBelow();
+        stateTime > LyingTime() + kLongestWaitForRest && speed < kFlyingSpeed && FloorBelow();
     if (timeAtRest > kRestBeforeGettingUp || givesUpWaiting) SetState(PuppetState::GetUp);
 }
 

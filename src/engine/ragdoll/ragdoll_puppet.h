@@ -47,6 +47,9 @@ public:
     Event<> onRegainBalance;
 
     PuppetState State() const { return state; }
+
+    /// Seconds that its latest fall keeps it down, at least.
+    float LyingTime() const { return getUpDelay + getUpDelayGrowth * static_cast<float>(falls - 1); }
     /// Takes effect and raises its event at once. Only a limp puppet can start to get up.
     void SetState(PuppetState next);
 

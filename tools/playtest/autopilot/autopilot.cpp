@@ -1,6 +1,7 @@
 #include "playtest/autopilot/autopilot.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "engine/scene/world.h"
 #include "engine/ui/joystick.h"
@@ -28,6 +29,7 @@ constexpr int kHurtHealth = 170;
 constexpr int kRecoveredHealth = 290;
 constexpr float kLongestRecovery = 10;
 
+constexpr float kFlyingSpeed = 7;
 constexpr float kSpinDegreesPerSecond = 480;
 constexpr float kLookRange = 40;
 constexpr float kThrowRange = 7;
@@ -71,7 +73,12 @@ const MonsterProp* LooseWeapon() {
 
 bool IsOnItsFeet(const Brain& bot) { return !bot.IsKnockedOut(); }
 
-bool CanBePickedUp(const Brain& bot) { return bot.IsKnockedOut() && !bot.Jointed(); }
+/// One that is still in flight may need no more help, and neither does one that will not beat the count.
+bool IsWorthPickingUp(const Brain& bot) {
+    const bool flying = Length(bot.MuscleRig->RootBody().velocity) > kFlyingSpeed;
+    const bool outCold = bot.Puppet->LyingTime() > AiBrain::kTimeToDieLying;
+    return bot.IsKnockedOut() && !bot.Jointed() && !flying && !outCold;
+}
 
 }  // namespace
 
@@ -101,7 +108,7 @@ void Autopilot::ChooseAndAct() {
 
     const float opponentDistance = opponent ? DistanceTo(opponent->Position()) : kInfinity;
     if (opponentDistance < kThreatDistance) return Attack(*opponent);
-    if (const std::vector<const Brain*> fallen = Bots(CanBePickedUp); !fallen.empty()) {
+    if (const std::vector<const Brain*> fallen = Bots(IsWorthPickingUp); !fallen.empty()) {
         return WalkTo(fallen.front()->Position());
     }
     if (!opponent) return Steer(kZero);

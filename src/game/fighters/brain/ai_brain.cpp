@@ -24,7 +24,6 @@ namespace {
 
 constexpr float kRunSpeed = 5;
 constexpr float kTurnSpeed = 10;
-constexpr float kTimeToDieLying = 10;
 constexpr float kForgottenCarryTime = 1;
 constexpr float kBodyLingerTime = 8;
 

@@ -12,6 +12,8 @@ class NavAgent;
 /// switched off while it is down or in the air.
 class AiBrain : public Brain {
 public:
+    static constexpr float kTimeToDieLying = 10;
+
     AiBrain();
 
     bool WontDieIdleKnockedOut = false;  ///< Left lying, it gets up after 5 s rather than die after 10.
