@@ -4,6 +4,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/scene/world.h"
+#include "game/core/flow/maps.h"
 #include "game/menus/videos/ads_controller.h"
 #include "playtest/game_driver.h"
 
@@ -35,7 +36,8 @@ void MenuWalker::BuyUpgrades() {
 std::vector<std::string> MenuWalker::WalkToNextRound() {
     videosConsidered.clear();
     std::vector<std::string> taps;
-    for (double waited = 0; !driver.CanTap("Start"); waited += kReadingSeconds) {
+    const Ref<Scene> left = ActiveScene();
+    for (double waited = 0; left || !IsMap(ActiveScene().BuildIndex()); waited += kReadingSeconds) {
         if (waited > kPatienceSeconds)
             throw std::runtime_error(fmt::format("there is no way on from {}", ActiveScene().Name()));
 
@@ -47,6 +49,7 @@ std::vector<std::string> MenuWalker::WalkToNextRound() {
         }
         driver.Wait(kReadingSeconds);
     }
+    driver.Wait(kReadingSeconds);
     return taps;
 }
 

@@ -40,7 +40,7 @@ void AddFighterBody(const FighterRig& rig) {
     eyes.Add<EyesFinder>();
 
     AddBelt(rig, art);
-    rig.character.Parent()->Add<FighterFace>();
+    rig.character.Parent()->Add<FighterFace>().isHalf = isHalf;
 }
 
 }  // namespace dustup

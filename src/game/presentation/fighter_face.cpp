@@ -51,7 +51,7 @@ Mood FighterFace::ChooseMood() const {
     if (shockLeft > 0) return Mood::Shocked;
     if (puppet->State() == PuppetState::Unpinned) return Mood::Dazed;
     if (puppet->State() == PuppetState::GetUp) return Mood::Groggy;
-    if (!brain) return Mood::Shocked;
+    if (isHalf) return Mood::Shocked;
     if (angerLeft > 0) return Mood::Angry;
     return untilBlink < 0 ? Mood::Blinking : Mood::Calm;
 }

@@ -12,6 +12,8 @@ class RigidBody;
 /// Shows on a fighter's face what is happening to it. It sits on the root of a fighter or a half body.
 class FighterFace : public Component {
 public:
+    bool isHalf = false;  ///< A half body never gets over the shock.
+
     Mood CurrentMood() const { return shown; }
 
     void OnCreate() override;
@@ -22,7 +24,7 @@ private:
     Mood ChooseMood() const;
     void Show(Mood mood);
 
-    Ref<Brain> brain;  ///< A half body has none.
+    Ref<Brain> brain;  ///< A half body has none, nor has a figure in a menu.
     Ref<RagdollPuppet> puppet;
     Ref<RigidBody> head;
 

@@ -41,9 +41,11 @@ void ShowBetweenRounds(Gallery& gallery) {
     };
 
     for (int round = 0; round < kRounds; ++round) {
+        driver.GoToScene(1);  // The map makes no difference to what follows it.
         Fight(driver);
         walker.WalkToNextRound();
     }
+    driver.GoToScene(1);
     driver.Tap("Ranks");
     driver.Wait(kSceneChangeSeconds);
     walker.WalkToNextRound();

@@ -1,6 +1,6 @@
-#include "content/effects/prize_effects.h"
 #include "content/screens/flags.h"
 #include "content/screens/fly_in_icons.h"
+#include "content/screens/leaderboard/dazed_figure.h"
 #include "content/screens/leaderboard/hub_panels.h"
 #include "game/core/results/progressbar_manager.h"
 #include "game/core/results/record.h"
@@ -18,14 +18,14 @@ using namespace kit;
 /// A row is drawn this much smaller than it is built, which leaves the player's room to swell as it climbs.
 constexpr float kRowScale = 0.9f;
 constexpr float kRowWidth = 980;
-constexpr float kRowHeight = 108;
+constexpr float kRowHeight = 113;
 constexpr float kRowGap = 14;
 
 void BuildRow(GameObject& object, bool isPlayer) {
     object.Add<RectTransform>().SetPlace(Place::Sized(kRowWidth * kRowScale, kRowHeight));
     object.SetLocalScale(Vec3(kRowScale));
     const Place size =
-        isPlayer ? Place::Sized(kRowWidth + 30, 134) : Place::Sized(kRowWidth, kRowHeight / kRowScale);
+        isPlayer ? Place::Sized(kRowWidth + 30, 138) : Place::Sized(kRowWidth, kRowHeight / kRowScale);
     const Panel& card = AddPanel(object, "Card", kCard.In(isPlayer ? kGold : kCream), size);
     GameObject& face = AddGroup(card, "Face", Place::Center({0, kCard.lip / 2}, {kRowWidth - 64, 80}));
     const TextStyle style = (isPlayer ? kValueText : kInkText).Sized(48);
@@ -107,16 +107,14 @@ void AddResultBoard(const HubScreen& screen) {
     board.loseHue = kRed;
 
     GameObject& column = AddSafeColumn(root);
-    auto& glory = AddWidget<Sunburst>(column, "Glory", Place::Top({0, -290}, {900, 500}));
-    glory.color = kGold.top.WithAlpha(0.6f);
-    board.winDecoration = Hidden(glory).Owner();
+    board.winDecoration = Hidden(AddGlory(column, Place::Top({0, -290}, {900, 500})));
 
     const Panel& well = AddRankingWell(column, board, Place::Fill({kSideMargin, kSideMargin, 895, 360}));
     board.maskParent = AddGroup(well, "Climber");
     AddButtons(board, column);
 
     GameObject& card = AddPanel(column, "Level Card", kPanel, Place::Top({0, -595}, {1000, 550})).Owner();
-    const RibbonParts ribbon = AddRibbon(card, "", kGreen, Place::Top({0, 25}, {560, 150}));
+    const RibbonParts ribbon = AddRibbon(card, "", kGreen, Place::Top({0, 36}, {560, 150}));
     ribbon.ribbon.Owner().Add<PopIn>();
     board.header = ribbon.ribbon;
     board.resultText = ribbon.title;
@@ -130,18 +128,16 @@ void AddResultBoard(const HubScreen& screen) {
 
 void AddHomeBoard(const HubScreen& screen) {
     constexpr float kWellHeight = 8 * (kRowHeight + kRowGap) + 50;
-    const HubPage page = AddPage(screen, "Home Leaderboard Panel");
-    AddBackButton(page.column).OnClick(screen.hub, &PanelManager::BackToHome);
+    GameObject& root = Hidden(AddGroup(screen.canvas, "Home Leaderboard Panel"));
+    GameObject& column = AddSafeColumn(root);
+    AddBackButton(column).OnClick(screen.hub, &PanelManager::BackToHome);
 
-    GameObject& middle = AddGroup(page.column, "Middle", Place::Sized(1080, 1800));
-    auto& glory = AddWidget<Sunburst>(middle, "Glory", Place::Top({0, -290}, {640, 640}));
-    glory.color = kGold.top.WithAlpha(0.6f);
-    AddIcon(middle, "trophy", Place::Top({0, -280}, {400, 400})).Owner().Add<Breathe>();
-    AddRankingWell(middle, page.root.Add<HomeLeaderboard>(),
-                   Place::Bottom({0, 70 + kWellHeight / 2}, {1000, kWellHeight}));
-    AddRibbon(middle, "LEADERBOARD", kGold, Place::Top({0, -570}, {780, 150}));
+    GameObject& middle = AddGroup(column, "Middle", Place::Sized(1080, 1800));
+    AddDazedFigure(middle, Place::Top({0, -385}, {0, 0}));
+    AddRankingWell(middle, root.Add<HomeLeaderboard>(), Place::Bottom({0, kWellHeight / 2}, {1000, kWellHeight}));
+    AddRibbon(middle, "LEADERBOARD", kGold, Place::Bottom({0, kWellHeight + 90}, {780, 150}));
 
-    screen.hub.homeLeaderboardPanel = page.root;
+    screen.hub.homeLeaderboardPanel = root;
 }
 
 }  // namespace dustup

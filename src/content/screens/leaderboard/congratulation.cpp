@@ -32,7 +32,7 @@ void AddCongratulation(const HubScreen& screen) {
     auto& congrat = page.root.Add<CongratPanel>();
 
     GameObject& podium = AddGroup(page.column, "Podium", Place::Center({0, 110}, {900, 900}));
-    podium.Add<Sunburst>().color = kGold.top.WithAlpha(0.7f);
+    AddGlory(podium, Place::Fill());
     AddIcon(podium, "trophy", Place::Sized(680, 680)).Owner().Add<Breathe>();
     AddPageTitle(page, "CHAMPION!", kGold);
     AddText(page.column, "You are number 1!", kGoldText.Sized(96), Place::Center({0, -390}, {1000, 130}));

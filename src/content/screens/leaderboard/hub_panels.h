@@ -36,6 +36,9 @@ struct HubPage {
 };
 HubPage AddPage(const HubScreen& screen, std::string name);
 
+/// Bright rays behind something won.
+GameObject& AddGlory(kit::Under parent, const Place& place);
+
 /// The well that holds a leaderboard's rows.
 Panel& AddRankingWell(kit::Under parent, RankingList& list, const Place& place);
 

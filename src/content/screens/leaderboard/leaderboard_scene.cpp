@@ -32,13 +32,19 @@ RibbonParts AddPageTitle(const HubPage& page, std::string_view title, Hue hue) {
     return parts;
 }
 
+GameObject& AddGlory(Under parent, const Place& place) {
+    auto& rays = AddWidget<Sunburst>(parent, "Glory", place);
+    rays.color = kCream.top.WithAlpha(0.5f);
+    return rays.Owner();
+}
+
 void BuildLeaderboardScene(Scene& scene) {
     scene.Add<Camera>().Owner().Add<AudioListener>();
     auto& hub = scene.Add<PanelManager>();
     hub.searchPanel = scene.Add<SearchPanel>();
 
+    AddBackdrop(AddCanvas(scene, "Backdrop", kBehindSceneOrder), {0.5f, 0.85f});
     GameObject& canvas = AddCanvas(scene, "Leaderboard Canvas");
-    AddBackdrop(canvas, {0.5f, 0.85f});
     GameObject& counters = Hidden(AddSafeColumn(canvas, "Counters"));
     const HubScreen screen{hub,
                            canvas,

@@ -4,6 +4,9 @@
 #include "content/screens/leaderboard/hub_panels.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "game/core/results/progressbar_manager.h"
+#include "game/core/flow/maps.h"
+#include "game/core/save/game_data.h"
+#include "game/menus/leaderboard/score_data.h"
 #include "game/economy/rewards/grant_manager.h"
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
 #include "game/presentation/fly_ins/grant_collection_vfx.h"
@@ -17,7 +20,9 @@ using namespace kit;
 constexpr int kRewardSlots = 5;
 
 /// By map stage: about the score at which a player who always wins opens the next map.
-constexpr std::array kExpectedScores{10, 20, 30, 40, 80, 120, 200, 280, 360, 490, 1350};
+constexpr std::array kExpectedScores{10, 20, 30, 40, 80, 120, 200, 280, 360, 490};
+/// For later stages, the score of the rival this many places ahead.
+constexpr int kPlacesToNextMap = 45;
 
 /// An inset with an icon and a number after a plus sign.
 Text& AddEarning(GameObject& card, std::string_view icon, float x) {
@@ -30,7 +35,7 @@ Text& AddEarning(GameObject& card, std::string_view icon, float x) {
 }
 
 void AddPreview(LeaderBoardLevelPreviwer& level, GameObject& card) {
-    const Panel& frame = AddPanel(card, "Next Map", {kBlue, 28}, Place::TopRight({-186, -242}, {292, 292}));
+    const Panel& frame = AddPanel(card, "Next Map", {kBlue, 28}, Place::TopRight({-184, -248}, {288, 288}));
     const Place inside = Place::Fill(Insets::All(kOutline));
     level.previewImage = AddImage(frame, "Picture", nullptr, inside);
     const Panel& shade = AddPanel(frame, "Shade", {Hue::Flat(kInk.WithAlpha(0.3f)), 12}, inside);
@@ -43,10 +48,13 @@ void AddPreview(LeaderBoardLevelPreviwer& level, GameObject& card) {
     level.expectedScoreText = AddRowText(goal, "", kValueText.Sized(44), 180);
     level.expectedScores.assign(kExpectedScores.begin(), kExpectedScores.end());
 
-    // The last stage in the list stands for all later ones, so its map is a secret.
-    for (size_t map = 1; map < kExpectedScores.size(); ++map)
+    for (size_t map = 1; map <= kExpectedScores.size(); ++map)
         level.previews.push_back(MapPreview(static_cast<int>(map)));
-    level.previews.push_back(Icon("map"));
+
+    // One entry stands for all later stages, so it is chosen for the player's own.
+    GameData& progress = *GameData::instance;
+    level.previews.push_back(MapPreview(ClampToMaps(progress.GetPlayerStage() + 1)));
+    level.expectedScores.push_back(ScoreData::ScoreAt(progress.GetRealRank() + kPlacesToNextMap));
     level.previews.push_back(Icon("trophy"));
     level.unlockVfx = AddUnlockEffect(AddModelStand(frame, "Sparks", kCanvasEffectScale));
 }

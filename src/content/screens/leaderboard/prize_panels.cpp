@@ -36,12 +36,6 @@ constexpr MisteryBox::Chances kGoldenChances{
 
 constexpr Vec2 kPrizeCenter{0, 90};
 
-Sunburst& AddGlory(const HubPage& page, Color color) {
-    auto& glory = AddWidget<Sunburst>(page.column, "Glory", Place::Center(kPrizeCenter, {900, 900}));
-    glory.color = color.WithAlpha(0.55f);
-    return glory;
-}
-
 GameObject& AddOkButton(const HubPage& page, GrantPanelSetup& panel, std::string_view label,
                         void (GrantPanelSetup::*action)()) {
     GameObject& button =
@@ -54,11 +48,11 @@ void AddNewStagePanel(const HubScreen& screen) {
     const HubPage page = AddPage(screen, "New Stage Panel");
     auto& panel = page.root.Add<GrantPanelSetup>();
     panel.grantType = GrantType::NewStage;
-    AddGlory(page, kGold.top);
+    AddGlory(page.column, Place::Center(kPrizeCenter, {900, 900}));
     AddPageTitle(page, "NEW ARENA", kGold);
 
     panel.itemImage =
-        AddImage(page.column, "Picture", nullptr, Place::Center(kPrizeCenter + Vec2(0, 50), {860, 860}));
+        AddImage(page.column, "Picture", nullptr, Place::Center(kPrizeCenter + Vec2(0, 20), {820, 820}));
     panel.itemImage->Owner().SetLocalScale(kZero);
     AddPanel(*panel.itemImage, "Mount", {Hue::Flat(kClear), 56, 36, kInk}, Place::Fill(Insets::All(-26)));
     AddPanel(*panel.itemImage, "Frame", {Hue::Flat(kClear), 48, 18, kCream.top},
@@ -76,12 +70,12 @@ void AddNewStagePanel(const HubScreen& screen) {
 GrantPanelSetup& AddBox(const HubScreen& screen, const HubPage& page, bool golden) {
     auto& panel = page.root.Add<GrantPanelSetup>();
     panel.misteryBox = screen.hub.misteryBox;
-    AddGlory(page, golden ? kGold.top : kQuietColor);
+    AddGlory(page.column, Place::Center(kPrizeCenter, {900, 900}));
     AddPageTitle(page, golden ? "GOLDEN BOX" : "MYSTERY BOX", kGold);
 
     GameObject& stage = AddGroup(page.column, "Stage", Place::Center(kPrizeCenter, {700, 700}));
     stage.Add<Breathe>();
-    panel.misteryBoxImage = AddIcon(stage, golden ? "mystery_golden" : "mystery", Place::Sized(700, 700));
+    panel.misteryBoxImage = AddIcon(stage, golden ? "golden_box" : "mystery_box", Place::Sized(700, 700));
     panel.gooSplashSprite = Icon("splash");
     panel.itemImage = Hidden(AddImage(stage, "Prize", nullptr, Place::Sized(520, 520)));
     panel.itemImage->Owner().SetLocalScale(kZero);

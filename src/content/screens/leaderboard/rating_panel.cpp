@@ -19,7 +19,7 @@ void AddRatingPanel(const HubScreen& screen) {
     auto& rating = page.root.Add<RatingPanel>();
     page.root.Add<RManager>();
 
-    GameObject& stand = AddModelStand(page.column, "Mascot", 150, Place::Center({0, 0}, {0, 0}));
+    GameObject& stand = AddModelStand(page.column, "Mascot", 150, Place::Center({0, 85}, {0, 0}));
     rating.character = AddSkinFigure(stand, kStarterSkin, Stance::Wave).Owner();
 
     const Panel& card = AddPanel(page.column, "Card", kPanel, Place::Center({0, -260}, {960, 560}));
