@@ -134,7 +134,8 @@ void AddHomeBoard(const HubScreen& screen) {
 
     GameObject& middle = AddGroup(column, "Middle", Place::Sized(1080, 1800));
     AddDazedFigure(middle, Place::Top({0, -385}, {0, 0}));
-    AddRankingWell(middle, root.Add<HomeLeaderboard>(), Place::Bottom({0, kWellHeight / 2}, {1000, kWellHeight}));
+    AddRankingWell(middle, root.Add<HomeLeaderboard>(),
+                   Place::Bottom({0, kWellHeight / 2}, {1000, kWellHeight}));
     AddRibbon(middle, "LEADERBOARD", kGold, Place::Bottom({0, kWellHeight + 90}, {780, 150}));
 
     screen.hub.homeLeaderboardPanel = root;

@@ -57,7 +57,8 @@ public:
         const float pixelsPerUnit = kCanvasUnitsPerUnit * Canvas::PixelsPerUnit();
         const Vec2 middle = Screen::Get().Size() / 2.f;
         camera->orthographicSize = middle.y / pixelsPerUnit;
-        camera->Owner().SetPosition(kGaze * Vec3((middle - Vec2(Position())) / pixelsPerUnit, -kCameraDistance));
+        camera->Owner().SetPosition(kGaze *
+                                    Vec3((middle - Vec2(Position())) / pixelsPerUnit, -kCameraDistance));
     }
 
 private:
@@ -66,6 +67,8 @@ private:
 
 }  // namespace
 
-void AddDazedFigure(kit::Under parent, const Place& place) { kit::AddWidget<FigureStage>(parent, "Figure Stage", place); }
+void AddDazedFigure(kit::Under parent, const Place& place) {
+    kit::AddWidget<FigureStage>(parent, "Figure Stage", place);
+}
 
 }  // namespace dustup

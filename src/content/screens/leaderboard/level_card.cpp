@@ -3,12 +3,12 @@
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/leaderboard/hub_panels.h"
 #include "engine/graphics/particles/particle_effect.h"
-#include "game/core/results/progressbar_manager.h"
 #include "game/core/flow/maps.h"
+#include "game/core/results/progressbar_manager.h"
 #include "game/core/save/game_data.h"
-#include "game/menus/leaderboard/score_data.h"
 #include "game/economy/rewards/grant_manager.h"
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
+#include "game/menus/leaderboard/score_data.h"
 #include "game/presentation/fly_ins/grant_collection_vfx.h"
 
 namespace dustup {

@@ -1,6 +1,8 @@
 #include "game/economy/catalogue/shop_item.h"
 
+#include "engine/base/lists.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "game/presentation/effects/outline_remover.h"
 
 namespace dustup {
 namespace {
@@ -9,9 +11,6 @@ constexpr float kSkinScale = 0.25f;
 constexpr float kSkinDrop = -0.6f;
 constexpr float kWeaponEnlargement = 1.5f;
 
-/// Two pieces of one costume are too fine to carry a whole outline.
-constexpr std::string_view kFineHat = "Feelers";
-constexpr std::string_view kFineBackPiece = "Moth Wings";
 constexpr float kFineOutline = 0.3f;
 constexpr float kHeadPieceOutline = 6;
 
@@ -20,7 +19,7 @@ bool NameHas(const GameObject* object, std::string_view word) {
 }
 
 std::optional<float> OutlineWidthOf(const GameObject& piece) {
-    if (piece.name == kFineHat || piece.name == kFineBackPiece) return kFineOutline;
+    if (Contains(OutlineRemover::kFinePieces, piece.name)) return kFineOutline;
     if (NameHas(piece.Parent(), "Head") && !NameHas(&piece, "beard")) return kHeadPieceOutline;
     return std::nullopt;
 }

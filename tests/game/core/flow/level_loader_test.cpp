@@ -1,5 +1,7 @@
 #include "game/core/flow/level_loader.h"
 
+#include "engine/ui/widget.h"
+#include "game/core/flow/loading_panel.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "support/game_test.h"
@@ -101,6 +103,17 @@ TEST_F(SceneFlow, EachMenuOpensItsSceneAndClearsItsBadge) {
         EXPECT_FALSE(GameData::instance->GetItemNotificationState(each.badge));
         EXPECT_TRUE(ArriveAt(each.scene)) << each.scene;
     }
+}
+
+TEST_F(SceneFlow, TheWaitOverlayClosesItselfAfterItsMessage) {
+    Time::SetScale(0);
+    LoadingPanel& overlay = *LoadingPanel::instance;
+    overlay.ActivePanel();
+    overlay.ActiveMessage();
+    Advance(2.9s);
+    EXPECT_TRUE(overlay.message->IsActive());
+    Advance(0.2s);
+    EXPECT_EQ(overlay.Owner().Root().GetInChildren<Graphic>(), nullptr);
 }
 
 TEST_F(SceneFlow, AManualLoadOfNoSceneIsIgnored) {

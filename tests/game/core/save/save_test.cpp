@@ -1,4 +1,5 @@
 #include "game/core/flow/level_loader.h"
+#include "game/core/save/bank.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/global_data.h"
 #include "game/core/save/save_data.h"
@@ -121,6 +122,20 @@ TEST_F(Save, BelongingsAreKeptUnderTheirOldKeys) {
     }
     for (const bool earned : {false, false, false, false, true, true})
         EXPECT_EQ(save().AddRvAndCheckResult(200), earned);
+}
+
+TEST_F(Save, TheBankSpendsBeforeItAnnounces) {
+    prefs().SetInt("ScoredCoins", 500);
+    prefs().SetInt("GOIN", 30);
+    BootWithEmptyMaps();
+    Bank& bank = Bank::Instance();
+    std::vector<int> heard;
+    bank.GoldChangeEvent.Subscribe(&bank, [&] { heard.push_back(save().GetCurrentScoredCoins()); });
+    bank.GoinChangeEvent.Subscribe(&bank, [&] { heard.push_back(game().GetGoin()); });
+
+    bank.ItemPurchased(200);
+    bank.MagazineItemPurchased(50);
+    EXPECT_EQ(heard, (std::vector{300, -20}));
 }
 
 TEST_F(Save, CoinsAndScoresFollowTheirMultipliers) {
