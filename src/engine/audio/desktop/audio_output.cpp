@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
@@ -5,10 +8,25 @@
 #include "engine/base/lists.h"
 
 namespace dustup {
+namespace {
+
+/// With no sound card the system's libraries write a page of complaints, about what is no fault.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
+}  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers(int voiceCount) {
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return Open(alcOpenDevice(nullptr), attributes, voiceCount);
+    return Open(OpenDefaultDeviceQuietly(), attributes, voiceCount);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int voiceCount) {
