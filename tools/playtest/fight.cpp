@@ -35,6 +35,7 @@ FightReport Fight(GameDriver& driver, const FightOptions& options) {
     FightReport report{.bots = Count(round->availableRoundBrains)};
     if (driver.CanTap(kStartButton)) driver.Tap(kStartButton);
 
+    const double startTime = Time::Now();
     Autopilot autopilot;
     long frame = 0;
     for (; !round->RoundIsOver && frame < FramesIn(options.limitSeconds); ++frame) {
@@ -45,6 +46,7 @@ FightReport Fight(GameDriver& driver, const FightOptions& options) {
         report.tally.Observe();
     }
     autopilot.LetGo();
+    if (Time::Now() == startTime && !round->RoundIsOver) throw std::runtime_error("the round never got under way");
 
     report.seconds = static_cast<double>(frame) * GameDriver::kFrame;
     if (round->RoundIsOver) report.result = round->AliveAiInGame() ? FightResult::Lose : FightResult::Win;
