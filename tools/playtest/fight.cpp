@@ -46,7 +46,8 @@ FightReport Fight(GameDriver& driver, const FightOptions& options) {
         report.tally.Observe();
     }
     autopilot.LetGo();
-    if (Time::Now() == startTime && !round->RoundIsOver) throw std::runtime_error("the round never got under way");
+    if (Time::Now() == startTime && !round->RoundIsOver)
+        throw std::runtime_error("the round never got under way");
 
     report.seconds = static_cast<double>(frame) * GameDriver::kFrame;
     if (round->RoundIsOver) report.result = round->AliveAiInGame() ? FightResult::Lose : FightResult::Win;

@@ -4,6 +4,7 @@
 #include <map>
 #include <queue>
 
+#include "engine/base/lists.h"
 #include "playtest/autopilot/terrain.h"
 
 namespace dustup {
@@ -13,6 +14,8 @@ namespace {
 constexpr float kRiskyCost = 6;
 constexpr float kGoalReach = 1;
 constexpr float kPadReach = 1;
+/// Any nearer, and a pad may launch one who only meant to pass.
+constexpr float kPadBerth = 3;
 constexpr size_t kMostSquares = 4000;
 
 /// A best-first search over unit squares, which are probed as it reaches them.
@@ -52,6 +55,11 @@ private:
 
     float DistanceLeft(const Square& square) const { return Distance(square.foothold->point, goal); }
 
+    bool IsRisky(const Foothold& foothold) const {
+        const auto isNear = [&](const Leap& leap) { return Distance(leap.from, foothold.point) < kPadBerth; };
+        return foothold.risky || AnyOf(leaps, isNear);
+    }
+
     void Expand(const Square& square) {
         const Vec3 here = square.foothold->point;
         for (const float x : {-1.f, 0.f, 1.f}) {
@@ -69,7 +77,7 @@ private:
         if (!square.foothold) return;
 
         const float stride = Distance(from.foothold->point, square.foothold->point);
-        const float cost = from.cost + stride * (square.foothold->risky ? kRiskyCost : 1);
+        const float cost = from.cost + stride * (!leap && IsRisky(*square.foothold) ? kRiskyCost : 1);
         if (cost >= square.cost) return;
         square.cost = cost;
         square.previous = &from;
