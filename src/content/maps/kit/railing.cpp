@@ -34,9 +34,22 @@ Model Brink(float length) {
         .At(0, -0.2f, 0);
 }
 
+Barrier Railing(const RailingColors& colors) {
+    return [colors](float length, int bays) { return Fence(length, bays, colors); };
+}
+
 }  // namespace
 
 void AddRailing(GameObject& parent, Vec3 from, Vec3 to, std::string_view bays, const RailingColors& colors) {
+    AddBarrier(parent, from, to, bays, Railing(colors));
+}
+
+void AddRailing(GameObject& parent, const Contour& outline, std::initializer_list<std::string_view> sides,
+                const RailingColors& colors) {
+    AddBarrier(parent, outline, sides, Railing(colors));
+}
+
+void AddBarrier(GameObject& parent, Vec3 from, Vec3 to, std::string_view bays, const Barrier& barrier) {
     const Vec3 bay = (to - from) / static_cast<float>(bays.size());
     const float yaw = Degrees(std::atan2(bay.x, bay.z));
     for (std::size_t first = 0, end = 0; first < bays.size(); first = end) {
@@ -45,7 +58,7 @@ void AddRailing(GameObject& parent, Vec3 from, Vec3 to, std::string_view bays, c
         const float length = Length(bay) * static_cast<float>(count);
         const Spot middle{from + bay * (static_cast<float>(first + end) / 2), yaw};
         if (bays[first] == '#') {
-            AddSolid(parent, Fence(length, count, colors), middle,
+            AddSolid(parent, barrier(length, count), middle,
                      Bounds::Around({0, kHeight / 2, 0}, {kKerbWidth, kHeight, length}));
         } else if (bays[first] == '.') {
             AddFlooring(parent, Brink(length), middle);
@@ -53,15 +66,15 @@ void AddRailing(GameObject& parent, Vec3 from, Vec3 to, std::string_view bays, c
     }
 }
 
-void AddRailing(GameObject& parent, const Contour& outline, std::initializer_list<std::string_view> sides,
-                const RailingColors& colors) {
+void AddBarrier(GameObject& parent, const Contour& outline, std::initializer_list<std::string_view> sides,
+                const Barrier& barrier) {
     const auto corner = [&](std::size_t i) {
         const Vec2 point = outline[i % outline.size()];
         return Vec3(point.x, 0, point.y);
     };
     std::size_t side = 0;
     for (const std::string_view bays : sides) {
-        AddRailing(parent, corner(side), corner(side + 1), bays, colors);
+        AddBarrier(parent, corner(side), corner(side + 1), bays, barrier);
         ++side;
     }
 }
