@@ -12,10 +12,10 @@ namespace dustup {
 namespace {
 
 constexpr std::string_view kUpgrades[] = {"UpgradePower", "UpgradeIncome"};
-constexpr std::string_view kVideos[] = {"TripleCoins", "TripleScore", "OpenGolden"};
+constexpr std::string_view kVideos[] = {"TripleCoins", "TripleScore", "OpenGolden", "MoreBoxes"};
 
 /// The ways on, from the most to the least wanted.
-constexpr std::string_view kWaysOn[] = {"ConfirmNewGame", "NewGamePlus", "Open",     "OK",
+constexpr std::string_view kWaysOn[] = {"ConfirmNewGame", "NewGamePlus", "Box",      "Open", "OK",
                                         "Next",           "Later",       "NoThanks", "Back"};
 
 /// Long enough to read a screen, and for its slower buttons to appear.

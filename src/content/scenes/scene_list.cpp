@@ -3,7 +3,9 @@
 #include "content/maps/maps.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/closed_scene.h"
+#include "content/screens/gift_scene.h"
 #include "content/screens/leaderboard/leaderboard_scene.h"
+#include "content/screens/missions_scene.h"
 
 namespace dustup {
 
@@ -38,12 +40,12 @@ std::vector<SceneDefinition> ListScenes(const BootOptions& options) {
         {"Level_24_Highway", BuildClosedScene},
 
         {"_Room_Office", BuildClosedScene},
-        {"GiftScene", BuildClosedScene},
+        {"GiftScene", BuildGiftScene},
         {"LeaderboardScene", BuildLeaderboardScene},
         {"MagazineScene", BuildClosedScene},
         {"WeaponShopScene", BuildClosedScene},
         {"SkinShopScene", BuildClosedScene},
-        {"MissionsScene", BuildClosedScene},
+        {"MissionsScene", BuildMissionsScene},
     };
 }
 

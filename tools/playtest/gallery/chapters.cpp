@@ -4,6 +4,7 @@
 #include "playtest/gallery/between_rounds.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/gallery/round_screens.h"
+#include "playtest/gallery/side_screens.h"
 #include "playtest/gallery/skin_sheets.h"
 #include "playtest/gallery/weapon_sheet.h"
 
@@ -21,8 +22,9 @@ void ShowMaps(Gallery& gallery) {
 }
 
 constexpr GalleryChapter kChapters[] = {
-    {"maps", ShowMaps},   {"home", ShowRoundScreens}, {"between", ShowBetweenRounds},
-    {"skins", ShowSkins}, {"weapons", ShowWeapons},
+    {"maps", ShowMaps},         {"home", ShowRoundScreens}, {"between", ShowBetweenRounds},
+    {"skins", ShowSkins},       {"weapons", ShowWeapons},   {"gifts", ShowGiftBoxes},
+    {"missions", ShowMissions},
 };
 
 }  // namespace

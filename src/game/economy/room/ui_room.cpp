@@ -5,13 +5,9 @@
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
+#include "game/presentation/fly_ins/counter_roll.h"
 
 namespace dustup {
-namespace {
-
-constexpr int kCoinsAFrame = 3;
-
-}  // namespace
 
 void UIRoom::OnStart() {
     LoadMagazineButton->onClick.Subscribe(this, [] { LevelLoader::instance->LoadMagazineScene(); });
@@ -28,13 +24,6 @@ void UIRoom::GrantCoins(int count) {
     currentCoinsCount = SaveData::Instance().GetCurrentScoredCoins();
 }
 
-Routine UIRoom::AddUpCoinsText(int count) {
-    const long long before = currentCoinsCount;
-    for (int added = 0; added < count; added += kCoinsAFrame) {
-        currentCoins->SetNumber(before + added);
-        co_await NextFrame();
-    }
-    currentCoins->SetNumber(before + count);
-}
+Routine UIRoom::AddUpCoinsText(int count) { return CountUp(currentCoins, currentCoinsCount, count); }
 
 }  // namespace dustup

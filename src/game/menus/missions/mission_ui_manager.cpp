@@ -1,0 +1,67 @@
+#include "game/menus/missions/mission_ui_manager.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "game/core/flow/level_loader.h"
+#include "game/core/round/game_speed.h"
+#include "game/core/save/game_data.h"
+#include "game/core/save/save_data.h"
+#include "game/menus/dialogs/dialog_resources.h"
+#include "game/menus/missions/mission_manager.h"
+#include "game/menus/missions/mission_ui.h"
+#include "game/presentation/fly_ins/counter_roll.h"
+#include "game/presentation/fly_ins/global_coin_vfx.h"
+
+namespace dustup {
+
+void MissionUIManager::OnStart() {
+    GameSpeed::Instance().Set(1);
+    verticalScrollBar->SetValue(1);
+    ListMissions();
+
+    backButton->onClick.Subscribe(this, [] { LevelLoader::instance->LoadHomeScene(); });
+    playerCurrentCoin->SetNumber(SaveData::Instance().GetCurrentScoredCoins());
+    currentGoinsCount = GameData::instance->GetGoin();
+    playerCurrentGoin->SetNumber(currentGoinsCount);
+    SpawnDialog(kToastResource);
+}
+
+void MissionUIManager::ListMissions() {
+    if (!MissionManager::instance && MissionManager::AreMissionsUnlocked())
+        ActiveScene().Spawn(missionManager);
+    if (!MissionManager::instance) return;
+
+    MissionManager::instance->RowRequested.Subscribe(this, &MissionUIManager::CreateMissionUi);
+    MissionManager::instance->LoadActiveMissionOnUI();
+}
+
+void MissionUIManager::CreateMissionUi(PlayerMission& playerMission) {
+    GameObject& row = Content->SpawnChild(UIMissionPrefab, {.active = false});
+    row.Require<MissionUI>().RepresentedMission = playerMission;
+    row.SetSiblingIndex(HeaderOf(playerMission.missionType).SiblingIndex() + 1);
+    row.SetActive(true);
+}
+
+GameObject& MissionUIManager::HeaderOf(MissionType type) const {
+    if (type == MissionType::Daily) return *daily;
+    return type == MissionType::Weekly ? *weekly : *secret;
+}
+
+void MissionUIManager::OnClaim(Vec3 claimBtnPos, int GoinCount) {
+    GoinVfxHandler->SpreadCoins(
+        true, [this](int count) { AddUpToGoins(count); }, GoinCount, claimBtnPos);
+}
+
+void MissionUIManager::AddUpToGoins(int goinCount) {
+    StopAllRoutines();
+    StartRoutine(AddUpCoinsText(goinCount));
+    GameData::instance->UpdateGoin(goinCount);
+    currentGoinsCount = GameData::instance->GetGoin();
+}
+
+Routine MissionUIManager::AddUpCoinsText(int count) {
+    return CountUp(playerCurrentGoin, currentGoinsCount, count);
+}
+
+}  // namespace dustup

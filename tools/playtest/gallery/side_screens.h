@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dustup {
+
+class Gallery;
+
+void ShowGiftBoxes(Gallery& gallery);
+void ShowMissions(Gallery& gallery);
+
+}  // namespace dustup
