@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/maps/kit/pieces.h"
+
+namespace dustup {
+
+/// An arrowhead of flat facets, its nose towards the camera and its back at y = 0, without its engines.
+void AddStealthJet(GameObject& set);
+
+}  // namespace dustup
