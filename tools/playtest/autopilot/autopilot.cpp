@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/joystick.h"
 #include "game/fighters/ai/ai_manager.h"
+#include "game/fighters/ai/ai_runtime.h"
 #include "game/fighters/brain/ai_brain.h"
 #include "game/fighters/brain/player_brain.h"
 #include "game/fighters/combat/character_grab.h"
@@ -69,6 +70,11 @@ const MonsterProp* LooseWeapon() {
         if (place && !place->risky) return prop;
     }
     return nullptr;
+}
+
+bool WaitsInReserve(const Brain& bot) {
+    const auto* reserve = bot.Get<AiRuntime>();
+    return reserve && reserve->IsWaiting();
 }
 
 bool IsOnItsFeet(const Brain& bot) { return !bot.IsKnockedOut(); }
@@ -188,8 +194,7 @@ bool Autopilot::IsTimeToThink() {
 std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
     std::vector<const Brain*> bots;
     for (const AiBrain* bot : AiManager::Instance().aiBrains) {
-        const bool waitsInReserve = bot && bot->MuscleRig->Mode() != RigMode::Active;
-        if (bot && bot->IsInPlay() && !waitsInReserve && test(*bot)) bots.push_back(bot);
+        if (bot && bot->IsInPlay() && !WaitsInReserve(*bot) && test(*bot)) bots.push_back(bot);
     }
     std::stable_sort(bots.begin(), bots.end(), [this](const Brain* a, const Brain* b) {
         return DistanceTo(a->Position()) < DistanceTo(b->Position());
