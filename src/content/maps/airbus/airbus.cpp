@@ -7,10 +7,10 @@
 #include "content/maps/kit/jump_pad.h"
 #include "content/maps/kit/turbofan.h"
 #include "content/maps/maps.h"
-#include "game/fighters/ai/ai_manager.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/graphics/static_batch.h"
 #include "engine/physics/colliders.h"
+#include "game/fighters/ai/ai_manager.h"
 #include "game/fighters/tactics/airbus_tactic.h"
 #include "game/levels/kill_zones/kill_zone.h"
 #include "game/levels/launchers/jump_spring.h"
@@ -67,9 +67,11 @@ void AddAreas(GameObject& plane) {
 }
 
 Model Island(float size) {
-    const Contour shore = Loop({{-1, 0.1f}, {-0.5f, 0.7f}, {0.3f, 0.6f}, {1, 0.3f}, {0.7f, -0.5f}, {0, -0.35f}, {-0.6f, -0.6f}});
+    const Contour shore = Loop(
+        {{-1, 0.1f}, {-0.5f, 0.7f}, {0.3f, 0.6f}, {1, 0.3f}, {0.7f, -0.5f}, {0, -0.35f}, {-0.6f, -0.6f}});
     Model island = Patch(shore).Scaled(1.55f).Decal(0x3FD4E0).At(0, 0.03f, 0);
-    island += Patch(shore).Scaled(1.2f).Decal(0x9DF5E0).At(0, 0.06f, 0) + Patch(shore).Decal(0xFFE9A8).At(0, 0.09f, 0);
+    island += Patch(shore).Scaled(1.2f).Decal(0x9DF5E0).At(0, 0.06f, 0) +
+              Patch(shore).Decal(0xFFE9A8).At(0, 0.09f, 0);
     for (const Vec3& hill : {Vec3(-0.45f, 0.36f, 0.1f), Vec3(0.05f, 0.3f, 0.2f), Vec3(0.55f, 0.26f, 0)}) {
         island += Dome(Vec3(1, 1.15f, 1) * hill.y, 12).Graded(0x2FB36B, 0x8FE87F).At(Flat(hill));
     }
@@ -85,8 +87,9 @@ Model Ocean() {
 
 void AddSkyscape(Scene& scene, GameObject& plane) {
     AddFlyby(plane, Ocean(), kSeaTile, -55, 9);
-    AddDriftingClouds(scene, plane.Forward() * 20.f,
-                      {{-17, -13, 6, 3}, {20, -15, 22, 3.6f}, {-12, -12, 48, 4}, {34, -8, 70, 4.5f}, {-30, -4, 85, 5}});
+    AddDriftingClouds(
+        scene, plane.Forward() * 20.f,
+        {{-17, -13, 6, 3}, {20, -15, 22, 3.6f}, {-12, -12, 48, 4}, {34, -8, 70, 4.5f}, {-30, -4, 85, 5}});
 }
 
 void Board(GameObject& fighter, GameObject& plane, Area area) {

@@ -16,11 +16,17 @@ constexpr Color kWingSkin = Hex(0xDCE4F7);
 constexpr Color kWalkway = Hex(0xBFD3F5);
 
 /// Radius and z, from the nose back.
-const Contour kProfile = {{0, -24.5f},   {2.2f, -23.6f}, {4.3f, -20.8f}, {5.9f, -16.5f}, {kRadius, -11},
-                          {kRadius, 0},  {kRadius, 10},  {5.9f, 16},     {4.2f, 23},     {2.2f, 29},
-                          {1.2f, 30.6f}, {0, 31}};
-const Contour kDeck = Symmetric({{1.6f, -20.4f}, {3.5f, -18.2f}, {4.7f, -14.6f}, {kCabinHalfWidth, -11},
-                                 {kCabinHalfWidth, 10}, {4.5f, 15}, {2.9f, 20}, {1, 22.6f}});
+const Contour kProfile = {{0, -24.5f},    {2.2f, -23.6f}, {4.3f, -20.8f}, {5.9f, -16.5f},
+                          {kRadius, -11}, {kRadius, 0},   {kRadius, 10},  {5.9f, 16},
+                          {4.2f, 23},     {2.2f, 29},     {1.2f, 30.6f},  {0, 31}};
+const Contour kDeck = Symmetric({{1.6f, -20.4f},
+                                 {3.5f, -18.2f},
+                                 {4.7f, -14.6f},
+                                 {kCabinHalfWidth, -11},
+                                 {kCabinHalfWidth, 10},
+                                 {4.5f, 15},
+                                 {2.9f, 20},
+                                 {1, 22.6f}});
 /// The right one.
 const Contour kWing = {{4, -7}, {23, 4}, {24, 6}, {24, 10}, {4, 8.5f}};
 
@@ -35,13 +41,20 @@ Model Porthole(bool watcher) {
 
 Model Fuselage() {
     Model fuselage = Hull(28).Glossy(kCream).Banded(kLivery, -12, -3.1f).Banded(kGold, -3.1f, -2.6f);
-    fuselage += Hull(28).Below(-19.2f, kForward).Above(-2.1f).Below(-0.6f).Glossy(0x3F8FE8).Outlined(0).At(0, 0.04f, -0.1f);
+    fuselage += Hull(28)
+                    .Below(-19.2f, kForward)
+                    .Above(-2.1f)
+                    .Below(-0.6f)
+                    .Glossy(0x3F8FE8)
+                    .Outlined(0)
+                    .At(0, 0.04f, -0.1f);
     for (int i = 0; i < 12; ++i) fuselage += Porthole(i % 3 == 1).At(0, 0, -10.4f + 1.85f * i).Mirrored();
     return fuselage;
 }
 
 Model Back() {
-    const Model walkway = Patch(kDeck).Scaled(0.86f, 1, 0.9f).Decal(kWalkway).Patterned(Pattern::Tiles, 0xB0C5EE, {3, 1, 4.5f});
+    const Model walkway =
+        Patch(kDeck).Scaled(0.86f, 1, 0.9f).Decal(kWalkway).Patterned(Pattern::Tiles, 0xB0C5EE, {3, 1, 4.5f});
     const Model hatch = Ring(1.5f, 1.75f).Decal(kCream) + Disc(1.5f).Decal(0xA9BFEC) +
                         Plate(1.6f, 0.3f).Decal(kCream).At(0, 0.02f, 0);
     const Model centerline = Plate(0.35f, 1.4f).Decal(kCream).Row(5, {0, 0, 2.8f});
@@ -50,12 +63,16 @@ Model Back() {
 }
 
 Model Wing() {
-    Model wing = Slab(kWing, kWingDepth, 0.45f).Matte(kWingSkin).Banded(kLivery, 21.5f, 30, kRight).Banded(kGold, 20.7f, 21.5f, kRight);
+    Model wing = Slab(kWing, kWingDepth, 0.45f)
+                     .Matte(kWingSkin)
+                     .Banded(kLivery, 21.5f, 30, kRight)
+                     .Banded(kGold, 20.7f, 21.5f, kRight);
     const Model slat = Patch({{6.5f, -4.9f}, {20.4f, 3.15f}, {20.4f, 4}, {6.5f, -4.05f}});
     wing += slat.Decal(kGold).Patterned(Pattern::Hazard, kNavy, 1.2f).At(0, 0.03f, 0);
     wing += Plate(2.6f, 1.6f).Decal(kWalkway).Repeated(2, {2.9f, 0, 0.2f}).At(15.8f, 0.03f, 8);
 
-    const Model winglet = Extrude({{6, -0.6f}, {10, -0.6f}, {11.6f, 4}, {10.2f, 4}}, 0.5f, 0.2f).Glossy(kLivery);
+    const Model winglet =
+        Extrude({{6, -0.6f}, {10, -0.6f}, {11.6f, 4}, {10.2f, 4}}, 0.5f, 0.2f).Glossy(kLivery);
     wing += winglet.Turned(0, -90).Turned(0, 0, -18).At(23.7f, 0, 0);
     return wing.At(0, kWingHeight, 0);
 }
@@ -63,7 +80,8 @@ Model Wing() {
 Model Tail() {
     const Model sun = Extrude(Star(10, 2.5f, 1.7f), 1.3f).Glossy(kGold).Outlined(0.5f) +
                       Cylinder(1.25f, 1.5f).Glossy(kCream).Outlined(0.5f).Turned(90);
-    const Model fin = Extrude({{16, -1}, {28, -3}, {31, 10}, {26, 10}}, 1.1f, 0.45f).Glossy(kLivery) + sun.At(25.6f, 4.6f, 0);
+    const Model fin = Extrude({{16, -1}, {28, -3}, {31, 10}, {26, 10}}, 1.1f, 0.45f).Glossy(kLivery) +
+                      sun.At(25.6f, 4.6f, 0);
     const Model stabiliser = Slab({{0, 21}, {12, 28.5f}, {12, 31.5f}, {0, 29}}, 0.7f, 0.3f)
                                  .Matte(kWingSkin)
                                  .Banded(kLivery, 10, 14, kRight);

@@ -45,7 +45,8 @@ void AddRoute(Scene& scene) {
         if (i + 1 == kCrowns.size()) break;
 
         const Vec3 way = Normalized(kCrowns[i + 1] - kCrowns[i]);
-        const JumpPadPlan plan{.position = kCrowns[i] + way * kPadFromMiddle, .target = kCrowns[i + 1] - way * 3.f};
+        const JumpPadPlan plan{.position = kCrowns[i] + way * kPadFromMiddle,
+                               .target = kCrowns[i + 1] - way * 3.f};
         balloon.Spring = AddJumpPad(route, plan).Owner();
         pads.springs.push_back(balloon.Spring);
     }
@@ -55,7 +56,8 @@ Model Mountain(float radius, float height) {
     const auto ridged = [](Vec3 point) {
         return point + Flat(point) * (0.14f * std::sin(5 * std::atan2(point.x, point.z)));
     };
-    const Contour slope = {{radius, 0}, {0.55f * radius, 0.4f * height}, {0.12f * radius, 0.93f * height}, {0, height}};
+    const Contour slope = {
+        {radius, 0}, {0.55f * radius, 0.4f * height}, {0.12f * radius, 0.93f * height}, {0, height}};
     return Lathe(slope, 0, 20)
         .Warped(ridged)
         .Graded(0x6FC79A, 0x8A7FE8)
@@ -63,14 +65,19 @@ Model Mountain(float radius, float height) {
 }
 
 Model Valley() {
-    const FarmlandPlan meadows{.crops = {Hex(0x7FDB8A), Hex(0xA8E87F), Hex(0x5FCB8F), Hex(0xC9A8F5), Hex(0xE8F08F), Hex(0x8FE0A0)},
-                               .lanes = Hex(0xE0F5C9),
-                               .field = 20,
-                               .reach = 210,
-                               .treeHeight = 4.5f};
-    const Contour shore = Loop({{-34, 30}, {-20, 62}, {-26, 100}, {0, 135}, {18, 110}, {2, 70}, {-4, 34}, {-20, 14}});
-    Model valley = Farmland(meadows) + Patch(shore).Decal(0x5CC8F5).Patterned(Pattern::Speckles, 0xD2F4FF, {5, 1, 2}).At(0, 0.6f, 0);
-    for (const Vec4& peak : {Vec4(-72, 175, 48, 70), Vec4(-22, 215, 55, 84), Vec4(38, 200, 46, 68), Vec4(92, 185, 55, 80), Vec4(-120, 200, 55, 74)}) {
+    const FarmlandPlan meadows{
+        .crops = {Hex(0x7FDB8A), Hex(0xA8E87F), Hex(0x5FCB8F), Hex(0xC9A8F5), Hex(0xE8F08F), Hex(0x8FE0A0)},
+        .lanes = Hex(0xE0F5C9),
+        .field = 20,
+        .reach = 210,
+        .treeHeight = 4.5f};
+    const Contour shore =
+        Loop({{-34, 30}, {-20, 62}, {-26, 100}, {0, 135}, {18, 110}, {2, 70}, {-4, 34}, {-20, 14}});
+    Model valley =
+        Farmland(meadows) +
+        Patch(shore).Decal(0x5CC8F5).Patterned(Pattern::Speckles, 0xD2F4FF, {5, 1, 2}).At(0, 0.6f, 0);
+    for (const Vec4& peak : {Vec4(-72, 175, 48, 70), Vec4(-22, 215, 55, 84), Vec4(38, 200, 46, 68),
+                             Vec4(92, 185, 55, 80), Vec4(-120, 200, 55, 74)}) {
         valley += Mountain(peak.z, peak.w).At(peak.x, 0, peak.y);
     }
     return valley;
@@ -78,12 +85,14 @@ Model Valley() {
 
 void AddFloating(GameObject& festival, const Model& balloon, Spot spot) {
     const float period = 6 + static_cast<float>(festival.ChildCount());
-    AddBackdrop(festival, balloon, spot).Add<IdleMotion>(IdleMotion::Plan{.bob = {0, 1.2f, 0}, .rock = {0, 6, 2}, .period = period});
+    AddBackdrop(festival, balloon, spot)
+        .Add<IdleMotion>(IdleMotion::Plan{.bob = {0, 1.2f, 0}, .rock = {0, 6, 2}, .period = period});
 }
 
 void AddFestival(Arena& arena) {
     AddBackdrop(arena.Set(), Valley(), {kUp * kValleyFloor});
-    AddDriftingClouds(arena.scene, {-0.9f, 0, 0}, {{-12, -26, 34, 3}, {20, -22, 66, 3.5f}, {-20, -10, 110, 4.5f}});
+    AddDriftingClouds(arena.scene, {-0.9f, 0, 0},
+                      {{-12, -26, 34, 3}, {20, -22, 66, 3.5f}, {-20, -10, 110, 4.5f}});
 
     GameObject& festival = arena.scene.Create("Festival");
     AddFloating(festival, ChickBalloon().Scaled(1.7f), {{13, 14, 84}, 12});
@@ -112,7 +121,8 @@ void BuildBalloon(Scene& scene) {
     player.Add<BalloonIndex>();
     player.Add<BalloonSpecialFix>();
     for (std::size_t i = 0; i < kCrowns.size(); ++i) {
-        GameObject& bot = arena.AddBot<BalloonIndex, BalloonSpecialFix, AiSpecialBalloon>(kCrowns[i] + Vec3(-3, 0, 3.5f));
+        GameObject& bot = arena.AddBot<BalloonIndex, BalloonSpecialFix, AiSpecialBalloon>(
+            kCrowns[i] + Vec3(i == 1 ? 3 : -3, 0, 3));
         bot.Require<BalloonIndex>().currentBalloon = static_cast<int>(i);
     }
 }

@@ -89,7 +89,8 @@ void BuildF117(Scene& scene) {
     AddSkyscape(scene);
 
     arena.AddPlayer({0, 0, -6.5f});
-    for (const Vec3& place : {Vec3(-6.4f, 0, 3), Vec3(-2.6f, 0, -0.5f), Vec3(2.6f, 0, -0.5f), Vec3(6.4f, 0, 3)}) {
+    for (const Vec3& place :
+         {Vec3(-6.4f, 0, 3), Vec3(-2.6f, 0, -0.5f), Vec3(2.6f, 0, -0.5f), Vec3(6.4f, 0, 3)}) {
         arena.AddBot(place, {.steering = BotSteering::Physical});
     }
 }

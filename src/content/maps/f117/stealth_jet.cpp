@@ -39,7 +39,8 @@ Model Panels() {
     const Pigment skin = kSkin;
     Model half = Patch(kDeck).Decal(skin);
     half += Patch({{0, -9}, {3.4f, 0}, {2.6f, 10}, {0, 10}}).Decal(skin.Lighter(0.09f)).At(0, 0.02f, 0);
-    half += Patch({{3.86f, -9}, {9.6f, 3.6f}, {8, 11.5f}, {3.4f, 0}}).Decal(skin.Darker(0.16f)).At(0, 0.02f, 0);
+    half +=
+        Patch({{3.86f, -9}, {9.6f, 3.6f}, {8, 11.5f}, {3.4f, 0}}).Decal(skin.Darker(0.16f)).At(0, 0.02f, 0);
 
     const Model dart = Patch({{0, -1.1f}, {2, 1}, {2, 1.9f}, {0, -0.2f}}).Decal(skin.Lighter(0.24f));
     half += dart.Repeated(3, {0, 0, 2.1f}).At(0, 0.04f, -0.5f);
@@ -88,7 +89,8 @@ Model Pilot() {
 
 void AddCockpit(GameObject& set, Vec3 place) {
     const Vec3 peak{0, 2.3f, 0.6f};
-    const std::vector<Vec3> sill = {{0, 0, -3.4f}, {1.9f, 0, 0.4f}, {1.3f, 0, 2.2f}, {-1.3f, 0, 2.2f}, {-1.9f, 0, 0.4f}};
+    const std::vector<Vec3> sill = {
+        {0, 0, -3.4f}, {1.9f, 0, 0.4f}, {1.3f, 0, 2.2f}, {-1.3f, 0, 2.2f}, {-1.9f, 0, 0.4f}};
     Model frame = Patch(Symmetric({{0, -3.4f}, {1.9f, 0.4f}, {1.3f, 2.2f}})).Decal(0x2F2A5E).At(0, 0.06f, 0);
     Model glass;
     for (std::size_t i = 0; i < sill.size(); ++i) {
@@ -113,7 +115,8 @@ void AddTail(GameObject& set) {
     AddSolid(set, spine);
 
     const Contour outline = {{-3, 0}, {2.2f, 0}, {6.4f, 8.5f}, {4, 9}};
-    const Model fin = Extrude(outline, 0.6f, 0.25f).Glossy(kSkin).Banded(kCoral, 6.6f, 10).Banded(kCream, 5.8f, 6.6f);
+    const Model fin =
+        Extrude(outline, 0.6f, 0.25f).Glossy(kSkin).Banded(kCoral, 6.6f, 10).Banded(kCream, 5.8f, 6.6f);
     AddProp(set, fin.Turned(0, -62).Turned(0, 0, -20).At(1.6f, 1.8f, 15.5f).Mirrored());
 }
 

@@ -21,8 +21,10 @@ constexpr float kWarningDepth = 2.6f;
 Model Cowling(const TurbofanPlan& plan) {
     const float r = plan.radius;
     const float tail = -plan.length;
-    const Contour outside = {{0.5f * r, tail}, {0.86f * r, 0.72f * tail}, {1.04f * r, 0.36f * tail}, {r, -0.7f}};
-    const Contour lip = {{r, -0.7f}, {0.97f * r, -0.2f}, {0.89f * r, 0}, {kBore * r, -0.2f}, {kBore * r, -kThroat}};
+    const Contour outside = {
+        {0.5f * r, tail}, {0.86f * r, 0.72f * tail}, {1.04f * r, 0.36f * tail}, {r, -0.7f}};
+    const Contour lip = {
+        {r, -0.7f}, {0.97f * r, -0.2f}, {0.89f * r, 0}, {kBore * r, -0.2f}, {kBore * r, -kThroat}};
     Model cowling = Lathe(outside, 0, plan.sides).Glossy(plan.cowling).Banded(kCream, -1.5f, -1.15f);
     cowling += Lathe(lip, 0, plan.sides).Glossy(kGold).Gored(kCoral, 8);
     cowling += Cylinder(0.54f * r, 1, 0.1f, plan.sides).Matte(kNavy).At(0, tail, 0);
@@ -30,7 +32,8 @@ Model Cowling(const TurbofanPlan& plan) {
 }
 
 Model Fan(float radius) {
-    const Contour blade = {{-0.05f, 0.1f}, {0.07f, 0.1f}, {0.2f, 0.55f}, {0.42f, 0.9f}, {0.02f, 1}, {-0.1f, 0.55f}};
+    const Contour blade = {{-0.05f, 0.1f}, {0.07f, 0.1f}, {0.2f, 0.55f},
+                           {0.42f, 0.9f},  {0.02f, 1},    {-0.1f, 0.55f}};
     const Model spinner = Cone(0.3f * radius, 0.5f * radius, 0, 12).Glossy(kCream).Gored(kCoral, 4);
     return Patch(blade).Decal(0x2F2A5E).Scaled(radius).Around(9) + spinner;
 }

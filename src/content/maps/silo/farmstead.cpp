@@ -19,8 +19,12 @@ Model Barn(Vec3 size) {
     const float y = size.y;
     const Contour gable = Symmetric({{x, 0}, {x, y}, {0.62f * x, y + 0.62f * x}, {0, y + 0.9f * x}});
     Model barn = Extrude(gable, size.z).Matte(kBarnRed).Patterned(Pattern::Bars, 0xE2474A, 1.4f);
-    const Contour eaves = Symmetric({{0, y + 0.86f * x}, {0.6f * x, y + 0.58f * x}, {1.04f * x, y - 0.2f * x},
-                                     {1.17f * x, y - 0.15f * x}, {0.68f * x, y + 0.69f * x}, {0, y + x}});
+    const Contour eaves = Symmetric({{0, y + 0.86f * x},
+                                     {0.6f * x, y + 0.58f * x},
+                                     {1.04f * x, y - 0.2f * x},
+                                     {1.17f * x, y - 0.15f * x},
+                                     {0.68f * x, y + 0.69f * x},
+                                     {0, y + x}});
     barn += Extrude(eaves, size.z + 1).Matte(kNavy);
 
     const float half = 0.42f * x;
@@ -38,7 +42,8 @@ Model WheatEar() {
 /// The tall house that lifts the grain, with a chute down to each of the far silos.
 Model Elevator() {
     Model elevator = Barn({9, kSiloHeight + 5, 7}).At(0, -kSiloHeight, 0);
-    const Model sign = Cylinder(1.9f, 0.4f).Matte(kTeal).Turned(90) + WheatEar().Scaled(0.9f).At(0, 0, -0.25f);
+    const Model sign =
+        Cylinder(1.9f, 0.4f).Matte(kTeal).Turned(90) + WheatEar().Scaled(0.9f).At(0, 0, -0.25f);
     elevator += sign.At(0, -0.6f, -3.6f);
     const Model chute = Pipe({{4, 6, -1}, {9, 4.6f, -3}, {9, 2.8f, -3}}, 0.6f).Glossy(kSteel) +
                         Cone(1.1f, 1, 0.6f).Glossy(kGold).At(9, 1.9f, -3);
@@ -47,7 +52,10 @@ Model Elevator() {
 
 Model DomedSilo(float radius, float height, Pigment cap) {
     return Cylinder(radius, height, 0, 20).Standing().Matte(0xEDEBFA).Patterned(Pattern::Bands, 0xD5D5F0, 3) +
-           Dome(Vec3(1.06f, 0.7f, 1.06f) * radius, 20).Matte(cap).Gored(cap.Lighter(0.2f), 10).At(0, height, 0);
+           Dome(Vec3(1.06f, 0.7f, 1.06f) * radius, 20)
+               .Matte(cap)
+               .Gored(cap.Lighter(0.2f), 10)
+               .At(0, height, 0);
 }
 
 Model Tractor(Pigment paint) {
@@ -57,17 +65,23 @@ Model Tractor(Pigment paint) {
             .At(1.3f, radius, 0)
             .Mirrored();
     };
-    Model tractor = Box({1.8f, 1.3f, 4}, 0).Decal(paint).At(0, 1.5f, 0.3f) + wheel(1.3f).At(0, 0, -1) + wheel(0.8f).At(0, 0, 1.7f);
+    Model tractor = Box({1.8f, 1.3f, 4}, 0).Decal(paint).At(0, 1.5f, 0.3f) + wheel(1.3f).At(0, 0, -1) +
+                    wheel(0.8f).At(0, 0, 1.7f);
     return tractor + Box({1.7f, 1.3f, 1.6f}, 0).Decal(kGlass).At(0, 2.8f, -0.8f) +
            Box({2.1f, 0.25f, 2}, 0).Decal(kCream).At(0, 3.5f, -0.8f);
 }
 
 Model Yard() {
-    Model yard = Patch(Loop({{-20, -8}, {-27, 25}, {-18, 50}, {20, 52}, {28, 25}, {19, -9}})).Decal(0xF2CFA0).At(0, 0.4f, 0);
+    Model yard = Patch(Loop({{-20, -8}, {-27, 25}, {-18, 50}, {20, 52}, {28, 25}, {19, -9}}))
+                     .Decal(0xF2CFA0)
+                     .At(0, 0.4f, 0);
     yard += Barn({12, 6, 16}).Turned(0, 25).At(-25, 0, 62);
-    yard += DomedSilo(4.5f, 22, kTeal).At(-19, 0, 43) + DomedSilo(4, 15, kCoral).At(21, 0, 8) + DomedSilo(3.5f, 12, kGold).At(-19, 0, 4);
+    yard += DomedSilo(4.5f, 22, kTeal).At(-19, 0, 43) + DomedSilo(4, 15, kCoral).At(21, 0, 8) +
+            DomedSilo(3.5f, 12, kGold).At(-19, 0, 4);
     const Model bale = Cylinder(1.2f, 2, 0, 10).Decal(kWheat).Turned(0, 0, 90).At(0, 1.3f, 0);
-    return yard + bale.AtEach({{14, 0, -6}, {17, 0, -3}, {15, 0, 1}, {-14, 0, 13}, {30, 0, 52}, {34, 0, 57}, {27, 0, 60}});
+    return yard +
+           bale.AtEach(
+               {{14, 0, -6}, {17, 0, -3}, {15, 0, 1}, {-14, 0, 13}, {30, 0, 52}, {34, 0, 57}, {27, 0, 60}});
 }
 
 void AddWindPump(Arena& arena, Vec3 hub) {
@@ -77,12 +91,14 @@ void AddWindPump(Arena& arena, Vec3 hub) {
         const float reach = 0.3f + 2.7f * drop / height;
         tower += Beam({-reach, -drop, reach}, {reach, -drop, reach}, 0.3f, 0);
     }
-    const Model vane = Extrude({{0, -0.2f}, {4.5f, -1.3f}, {3.8f, 0}, {4.5f, 1.3f}, {0, 0.2f}}, 0.2f).Decal(kCoral);
+    const Model vane =
+        Extrude({{0, -0.2f}, {4.5f, -1.3f}, {3.8f, 0}, {4.5f, 1.3f}, {0, 0.2f}}, 0.2f).Decal(kCoral);
     AddBackdrop(arena.Set(), tower.Around(4).Decal(kCream) + vane.Turned(0, -50), {hub});
 
     const Model sail = Slab({{-0.15f, 1}, {0.15f, 1}, {0.75f, 4.2f}, {-0.75f, 4.2f}}, 0.15f, 0);
     const Model sails = sail.Decal(kCream).Banded(kCoral, 3.3f, 5, kForward).Around(12);
-    GameObject& wheel = AddBackdrop(arena.scene.Create("Wind pump", hub), sails + Dome(1.1f).Decal(kGold), {kBack});
+    GameObject& wheel =
+        AddBackdrop(arena.scene.Create("Wind pump", hub), sails + Dome(1.1f).Decal(kGold), {kBack});
     wheel.SetLocalRotation(Euler(-90, 15, 0));
     wheel.Add<IdleMotion>(IdleMotion::Plan{.spin = 70});
 }
@@ -98,8 +114,9 @@ void AddTractor(Scene& scene, Vec3 center, float radius, Pigment paint) {
 void AddFarmstead(Arena& arena) {
     GameObject& set = arena.Set();
     const Vec3 ground = kDown * kSiloHeight;
-    const FarmlandPlan harvest{.crops = {kWheat, Hex(0xFFE07A), Hex(0xFFB547), Hex(0x9CDB5E), Hex(0xFFD95E), Hex(0x6FCF6A)},
-                               .lanes = Hex(0xFFF0C2)};
+    const FarmlandPlan harvest{
+        .crops = {kWheat, Hex(0xFFE07A), Hex(0xFFB547), Hex(0x9CDB5E), Hex(0xFFD95E), Hex(0x6FCF6A)},
+        .lanes = Hex(0xFFF0C2)};
     AddBackdrop(set, Farmland(harvest) + Yard(), {ground});
     AddProp(set, Elevator(), {{0, 0, 35}});
     AddWindPump(arena, {16, 3, 46});

@@ -5,8 +5,8 @@
 #include "content/maps/kit/platform_volume.h"
 #include "content/maps/kit/railing.h"
 #include "content/maps/maps.h"
-#include "game/fighters/ai/ai_manager.h"
 #include "content/maps/silo/farmstead.h"
+#include "game/fighters/ai/ai_manager.h"
 #include "game/fighters/tactics/balloon_tactic.h"
 #include "game/levels/launchers/jump_spring.h"
 
@@ -48,9 +48,11 @@ Model Roof(const Silo& silo, const Contour& rim) {
     roof += Patch(rim).Decal(sheet).Gored(sheet.Darker(0.05f), 16);
 
     // The filling hatch, with the grain just under its bars.
-    Model hatch = Ring(2.1f, 2.6f).Decal(kCream) + Disc(2.1f).Decal(0xFFD45E).Patterned(Pattern::Speckles, 0xE8A030, 0.45f);
+    Model hatch = Ring(2.1f, 2.6f).Decal(kCream) +
+                  Disc(2.1f).Decal(0xFFD45E).Patterned(Pattern::Speckles, 0xE8A030, 0.45f);
     hatch += Plate(4.3f, 0.16f).Decal(kCream).Fanned(3, 0, 120).At(0, 0.02f, 0);
-    const Model rivets = Disc(0.13f).Decal(sheet.Lighter(0.45f)).At(0, 0, 4.2f).Repeated(2, {0, 0, 2.4f}).Around(16);
+    const Model rivets =
+        Disc(0.13f).Decal(sheet.Lighter(0.45f)).At(0, 0, 4.2f).Repeated(2, {0, 0, 2.4f}).Around(16);
     return roof + (hatch + rivets).At(0, 0.02f, 0);
 }
 
@@ -72,7 +74,8 @@ Model Walls(const Silo& silo) {
 
 void AddSilo(GameObject& set, const Silo& silo) {
     const Contour rim = Polygon(static_cast<int>(silo.rim.size()), kRadius);
-    GameObject& tower = AddGround(set, Polygon(static_cast<int>(rim.size()), kRadius + 0.5f), kSiloHeight, {silo.top});
+    GameObject& tower =
+        AddGround(set, Polygon(static_cast<int>(rim.size()), kRadius + 0.5f), kSiloHeight, {silo.top});
     AddBackdrop(tower, Walls(silo));
     AddFlooring(tower, Roof(silo, rim));
     for (std::size_t i = 0; i < rim.size(); ++i) {
@@ -88,7 +91,8 @@ void AddRoundTrip(Scene& scene) {
         const Vec3 here = kSilos[i].top;
         const Vec3 next = kSilos[(i + 1) % kSilos.size()].top;
         const Vec3 way = Normalized(next - here);
-        JumpSpring& pad = AddJumpPad(routes, {.position = here + way * kPadFromMiddle, .target = next - way * 2.f});
+        JumpSpring& pad =
+            AddJumpPad(routes, {.position = here + way * kPadFromMiddle, .target = next - way * 2.f});
         AddPlatformVolume(routes, static_cast<int>(i), here, kRadius).Spring = pad.Owner();
     }
 }
