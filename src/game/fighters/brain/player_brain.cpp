@@ -121,8 +121,8 @@ Routine PlayerBrain::LiftOntoLedge(Vec3 ledge) {
 }
 
 void PlayerBrain::SplitInHalf() {
-    FighterRoot().SetActive(false);
     AcidFunctionallity::Instance().ActivatePlayerHalf(Position());
+    FighterRoot().SetActive(false);
 }
 
 void PlayerBrain::OnDeath() { GameEvents::Instance().HandlePlayerDeath(); }

@@ -4,6 +4,7 @@
 #include "game/economy/skins/skin_picker.h"
 #include "game/fighters/brain/ai_brain.h"
 #include "game/fighters/brain/body_markers.h"
+#include "game/fighters/brain/brain_finder.h"
 #include "game/fighters/locomotion/character_half_controls.h"
 #include "game/levels/scenery/background_roller.h"
 #include "game/levels/victims.h"
@@ -15,9 +16,11 @@ namespace {
 
 constexpr float kSplashHeight = 0.6f;
 
-CharacterHalfControls& BringIn(GameObject& half, Vec3 position) {
+CharacterHalfControls& BringIn(GameObject& half, const Brain& fighter, Vec3 position) {
     half.SetPosition(position);
     half.SetActive(true);
+    GameObject& head = half.GetInChildren<HeadFinder>()->Owner();
+    SkinPicker::ApplySkinOnHalfChar(half, fighter, head, fighter.GetHeadTransform());
     return *half.GetInChildren<CharacterHalfControls>();
 }
 
@@ -29,15 +32,14 @@ void AcidFunctionallity::OnStart() {
 }
 
 void AcidFunctionallity::ActivatePlayerHalf(Vec3 position) {
-    PlayerFollowCamera->target = BringIn(*PlayerHalfObject, position).Owner();
+    const Brain& player = *BrainFinder::Instance().GetPlayerBrain();
+    PlayerFollowCamera->target = BringIn(*PlayerHalfObject, player, position).Owner();
 }
 
 void AcidFunctionallity::ActivateAiHalf(Brain& bot) {
     const Ref<GameObject>* half = BrainToHalfDictionary.Find(&bot);
     if (half && *half) {
-        BringIn(**half, bot.Position()).myAiBrain = bot.As<AiBrain>();
-        GameObject& head = (*half)->GetInChildren<HeadFinder>()->Owner();
-        SkinPicker::ApplySkinOnHalfChar(**half, bot, head, bot.GetHeadTransform());
+        BringIn(**half, bot, bot.Position()).myAiBrain = bot.As<AiBrain>();
     } else {
         bot.SetDead(true);
     }
