@@ -49,7 +49,7 @@ constexpr float kBotGetUpDelayGrowth = 5;
 constexpr float kBotWindUpSpeed = 0.36f;
 
 constexpr float kHalfBodyCrawlSpeed = 2;
-constexpr Vec3 kCountdownPlace{0, 4.6f, 0};
+constexpr float kHalfBodyCountdownHeight = 4.2f;
 constexpr TextStyle kCountdownStyle{.size = 1.6f, .outline = 0.1f, .outlineColor = kit::kInk};
 
 FighterRig BuildMarkedRig(GameObject& top, Physique physique) {
@@ -113,9 +113,7 @@ void AddSteering(GameObject& character, BotSteering steering) {
 CharacterHalfControls& BuildHalfBody(GameObject& top) {
     const FighterRig rig = BuildMarkedRig(top, Physique::Half);
     CharacterHalfControls& controls = rig.character.Add<CharacterHalfControls>();
-    controls.DeathTimer = rig.character.CreateChild("Countdown", kCountdownPlace).Add<WorldText>();
-    controls.DeathTimer->style = kCountdownStyle;
-    controls.DeathTimer->Owner().Add<LookAtCamera>();
+    controls.DeathTimer = AddCountdown(rig.character, kHalfBodyCountdownHeight);
     rig.puppet.onLoseBalance.Subscribe(&controls, &CharacterHalfControls::OnBalanceLose);
     rig.puppet.onRegainBalance.Subscribe(&controls, &CharacterHalfControls::OnRegainBalance);
     return controls;
@@ -143,6 +141,13 @@ Prefab BotPrefab(const BotOptions& options) {
                 AddSteering(rig.character, options.steering);
                 if (options.reserve) rig.character.Add<AiRuntime>();
             }};
+}
+
+Text& AddCountdown(GameObject& character, float height) {
+    Text& number = character.CreateChild("Countdown", kUp * height).Add<WorldText>();
+    number.style = kCountdownStyle;
+    number.Owner().Add<LookAtCamera>();
+    return number;
 }
 
 Prefab PlayerHalfPrefab() {

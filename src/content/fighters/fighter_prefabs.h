@@ -7,6 +7,8 @@
 
 namespace dustup {
 
+class Text;
+
 Prefab PlayerPrefab(Physique physique = Physique::Male);
 
 /// How a bot gets about; each is one of the `AiMove` strategies.
@@ -29,5 +31,8 @@ Prefab BotPrefab(const BotOptions& options = {});
 /// activation.
 Prefab PlayerHalfPrefab();
 Prefab BotHalfPrefab();
+
+/// A number that hangs over a character object and faces the camera. It starts blank.
+Text& AddCountdown(GameObject& character, float height);
 
 }  // namespace dustup

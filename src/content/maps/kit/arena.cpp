@@ -43,6 +43,7 @@ Arena::Arena(Scene& scene, const ArenaPlan& plan)
       spawns(scene.Add<PuppetsManager>()),
       weapons(scene.Create("Weapon drop", plan.weaponDrop).Add<ItemGenerator>()),
       effects(AddEffectsManager(scene)),
+      camera(AddCameras(scene, plan.view)),
       set(scene.Create("Set")) {
     const LayerMask ground = LayerMask::Of(kGroundLayer);
     scene.Add<GameEvents>();
@@ -51,7 +52,6 @@ Arena::Arena(Scene& scene, const ArenaPlan& plan)
     scene.Add<GravityControl>().groundLayerMask = ground;
     scene.Add<Atmosphere>(plan.sky).restingPitch = plan.view.pitch;
     weapons.WeaponToGenerate = WeaponPrefab(kStarterWeapon);
-    AddCameras(scene, plan.view);
     AddKillVolume(set, Bounds::Around({0, plan.killHeight - kAbyss.y / 2, 0}, kAbyss));
 
     // These run once the map's own function has ended.

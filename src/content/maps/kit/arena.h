@@ -38,6 +38,7 @@ public:
     PuppetsManager& spawns;
     ItemGenerator& weapons;
     VfxManager& effects;
+    FollowCamera& camera;
 
     /// The parent of all that stands still. Its meshes are merged when the map's function has ended.
     GameObject& Set() const { return set; }

@@ -1,0 +1,64 @@
+#include "content/maps/turbine/great_fan.h"
+
+#include "content/effects/hazard_effects.h"
+#include "content/layers.h"
+#include "content/maps/kit/map_palette.h"
+#include "engine/graphics/particles/particle_effect.h"
+#include "engine/physics/colliders.h"
+#include "game/fighters/locomotion/character_hover.h"
+#include "game/levels/kill_zones/kill_zone.h"
+#include "game/levels/mechanisms/turbin_functions.h"
+#include "game/levels/scenery/object_rotator.h"
+
+namespace dustup {
+namespace {
+
+using namespace map_palette;
+
+constexpr int kBladeCount = 5;
+/// Fighters stand while they are under this, and swim on the air once their knees are above it.
+constexpr float kHoverHeight = 1.8f;
+
+Model Blades(float radius) {
+    const Contour outline =
+        Loop({{-0.05f, 0.1f}, {0.08f, 0.1f}, {0.24f, 0.55f}, {0.2f, 0.93f}, {-0.26f, 0.94f}, {-0.1f, 0.55f}});
+    Contour scaled;
+    for (const Vec2& point : outline) scaled.push_back(point * radius);
+    const Model blade =
+        Slab(scaled, 0.22f, 0.06f).Glossy(kSteel).Banded(kGold, 0.62f * radius, 0.72f * radius, kForward);
+    const Model spinner = Dome({1.6f, 1.5f, 1.6f}, 20).Glossy(kCoral).Gored(kCream, 6);
+    return blade.Banded(kCoral, 0.72f * radius, radius, kForward).Turned(0, 0, 10).Around(kBladeCount) +
+           spinner;
+}
+
+/// A sheet that only the fighters' downward rays meet.
+GameObject& AddHoverSheet(GameObject& parent, const Bounds& draught, float height) {
+    GameObject& sheet = AddPiece(parent, "Hover ground", {WithY(draught.Center(), height)});
+    sheet.SetLayer(kHoverLayer);
+    sheet.Add<BoxCollider>(WithY(draught.Size(), 0.05f)).isTrigger = true;
+    return sheet;
+}
+
+}  // namespace
+
+void AddGreatFan(Arena& arena, Vec3 hub, float radius, const Bounds& draught) {
+    GameObject& fan = arena.scene.Create("Fan", hub);
+    AddProp(fan, Blades(radius)).Add<ObjectRotator>();
+    fan.Add<CylinderCollider>(radius + 1, 1.f).isTrigger = true;
+    fan.Add<TurbinDeathCollider>().myCrushVfx = AddCrushEffect(fan);
+
+    GameObject& wind = arena.scene.Create("Wind");
+    wind.Add<BoxCollider>(draught.Size(), draught.Center()).isTrigger = true;
+    auto& turbine = wind.Add<TurbinFunctions>();
+    turbine.maxTurbinSpeed = 800;  // Any faster, and the blades strobe.
+    turbine.TurbinOffDurartion = 6;
+    turbine.TurbinOnDuration = 6;
+
+    GameObject& vents = wind.CreateChild("Vents", Flat(draught.Center()), LookRotation(kUp, kBack));
+    turbine.turbinAirParticles = AddWindEffect(vents, {draught.Size().x * 0.7f, draught.Size().z * 0.8f, 1});
+
+    AddHoverSheet(arena.Set(), draught, kHoverHeight).tag = CharacterHover::HOVER;
+    AddHoverSheet(arena.Set(), draught, -0.1f);
+}
+
+}  // namespace dustup
