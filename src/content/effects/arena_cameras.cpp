@@ -43,7 +43,7 @@ VirtualCamera& AddFallOffShot(Scene& scene, const ArenaView& view) {
 
 void AddHomeShot(Scene& scene, const ArenaView& view) {
     VirtualCamera& shot = AddShot(scene, "Home camera", view, kHomePriority);
-    shot.body = {.offset = {0, 7.5f, -16.5f}};
+    shot.body = {.offset = view.homeOffset};
     shot.aim = {.offset = {0, 0.4f, 0}};  // The buttons take the lower half of the screen.
     shot.Owner().Add<HomeCamera>();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/math.h"
+
 namespace dustup {
 
 class FollowCamera;
@@ -12,6 +14,7 @@ struct ArenaView {
     float halfWidth = 13;  ///< Of the arena about x = 0. At its sides the view has turned inwards by `turn`.
     float turn = 9;
     bool home = true;  ///< Opens close on the player, until the round begins.
+    Vec3 homeOffset{0, 7.5f, -16.5f};  ///< Of that view, from the player.
 };
 
 /// The main camera with its glow, the follow rig, and the views of a throw and of the home overlay.
