@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/maps/kit/pieces.h"
+
+/// Floors that move, and take their fighters along. Each is `size` across, about its object's origin.
+namespace dustup {
+
+/// Gives `roof` the trigger of a `CarryingRoof`. It stops short of the edges, so that a fighter astride two
+/// roofs is never in both.
+void AddLandingZone(GameObject& roof, Vec2 size);
+
+/// Whoever lands on `wagon` rides with it, and is tagged with `index`.
+void AddWagonRoof(GameObject& wagon, Vec2 size, int index);
+
+/// A knee-high rail that stops a sliding body, and hides less of a narrow floor than a railing would.
+void AddGrabRail(GameObject& parent, Vec3 from, Vec3 to, Pigment color);
+
+/// An unseen line, a step beyond an edge, at which a bot that minds boundaries stops.
+GameObject& AddBotFence(GameObject& parent, Vec2 size, Vec3 side, float bottom = 0);
+void MindBoundaries(GameObject& bot);
+
+}  // namespace dustup
