@@ -5,12 +5,16 @@ namespace dustup {
 class Scene;
 
 void BuildHospital(Scene& scene);
+void BuildTrain(Scene& scene);
+void BuildTruck(Scene& scene);
 void BuildF117(Scene& scene);
+void BuildCranes(Scene& scene);
 void BuildShip(Scene& scene);
 void BuildSilo(Scene& scene);
 void BuildLighthouse(Scene& scene);
 void BuildAirbus(Scene& scene);
 void BuildBalloon(Scene& scene);
+void BuildCarousel(Scene& scene);
 void BuildIsland(Scene& scene);
 void BuildTurbine(Scene& scene);
 

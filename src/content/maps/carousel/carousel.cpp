@@ -1,0 +1,106 @@
+#include "content/maps/carousel/big_wheel.h"
+#include "content/maps/carousel/funfair.h"
+#include "content/maps/kit/arena.h"
+#include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/riding.h"
+#include "content/maps/maps.h"
+#include "engine/graphics/static_batch.h"
+#include "engine/scene/world.h"
+#include "game/core/round/level_manager.h"
+#include "game/fighters/ai/ai_manager.h"
+#include "game/fighters/tactics/fighter_tags.h"
+#include "game/fighters/tactics/map_tactic.h"
+#include "game/levels/mechanisms/park_room.h"
+#include "game/levels/scenery/object_rotator.h"
+
+namespace dustup {
+namespace {
+
+using namespace map_palette;
+
+constexpr Vec3 kHub =
+    kCabinPin + kUp * kWheelRadius;  ///< The lowest cabin's floor passes through the origin.
+constexpr float kGroundLevel = -12;
+constexpr float kDegreesPerSecond = 4.5f;
+constexpr std::array kCabinColors = {Hex(0x4F9BF5), Hex(0xFF6FB0), Hex(0xFFA63C), kTeal};
+
+/// Just under a bot's line of sight: it will jump down to the player, and never walk off after one above.
+constexpr float kDoorwayFenceBottom = 0.97f;
+
+const Sky kFairgroundSky{.sun = {-0.35f, 1, -0.8f},
+                         .sunlit = {1.02f, 0.97f, 0.98f},
+                         .shade = {0.64f, 0.55f, 0.88f},
+                         .zenith = Hex(0x35268F),
+                         .lowSky = Hex(0x9A55C8),
+                         .horizon = Hex(0xFF9FAE),
+                         .depths = Hex(0x6A55C0),
+                         .horizonHeight = 0.84f,
+                         .fogDistances = {70, 380}};
+
+/// The fight rides far above the ground, where shadows are usually cast.
+class ShadowsRoundPlayer : public Component {
+public:
+    void OnStart() override { atmosphere = FindInScene<Atmosphere>(); }
+    void Update() override { atmosphere->shadowFocus = PlayerObject().Position(); }
+
+private:
+    Ref<Atmosphere> atmosphere;
+};
+
+GameObject& AddWheel(Arena& arena) {
+    AddFlooring(arena.Set(), WheelStand(kHub.y - kGroundLevel), {kHub});
+    GameObject& wheel = arena.scene.Create("Wheel", kHub);
+    AddFlooring(wheel, WheelFrame());
+    auto& motor = wheel.Add<ObjectRotator>();
+    motor.RotationAxis = kBack;
+    motor.speed = kDegreesPerSecond;
+    return wheel;
+}
+
+/// They are numbered clockwise from the top, which is the way that the wheel turns.
+GameObject& AddCabin(Scene& scene, GameObject& wheel, int index) {
+    GameObject& pin = AddPiece(wheel, "Pin", {{Polar(90 - index * 360.f / kCabins, kWheelRadius), 0}});
+    GameObject& cabin = scene.Create("Cabin", pin.Position() - kCabinPin);
+    AddCabinBody(cabin, kCabinColors[index % kCabinColors.size()]);
+    BatchStatic(cabin);
+
+    auto& hanger = cabin.Add<ParkRoomJointCreator>();
+    hanger._joint = pin;
+    hanger.offset = -kCabinPin;
+    AddGround(cabin, Bounds::Around(kDown * 0.8f, {kCabinFloor.x, 1.6f, kCabinFloor.y}))
+        .Add<ParkRoomGround>();
+    for (const Vec3& end : {kForward, kBack}) AddBotFence(cabin, kCabinFloor, end);
+    for (const Vec3& side : {kLeft, kRight}) AddBotFence(cabin, kCabinFloor, side, kDoorwayFenceBottom);
+    return cabin;
+}
+
+}  // namespace
+
+void BuildCarousel(Scene& scene) {
+    Arena arena(
+        scene,
+        {.size = Vec2(2.2f * kWheelRadius),
+         .sky = kFairgroundSky,
+         .navigation = false,
+         .weaponDrop = {9, 2 * kWheelRadius + 3, 0},
+         .view = {.height = 13.5f, .distance = 21, .pitch = 28, .halfWidth = 30, .homeOffset = {4, 6, -22}}});
+    arena.level.Owner().SetPosition(kUp * kWheelRadius);
+    scene.Add<ShadowsRoundPlayer>();
+    AddFunfair(arena.Set(), scene.Create("Rides"), kGroundLevel);
+
+    GameObject& wheel = AddWheel(arena);
+    std::array<GameObject*, kCabins> cabins{};
+    for (int index = 0; index < kCabins; ++index) cabins[index] = &AddCabin(scene, wheel, index);
+
+    arena.director.SpecialActions = true;
+    arena.AddPlayer(cabins[0]->Position() + Vec3(1, 0, -4));
+    arena.AddRevivePoint(*cabins[0], kZero);
+
+    // One shares the player's cabin, one drops in from the cabin behind, and one waits in the cabin ahead.
+    for (const GameObject* cabin : {cabins[0], cabins[kCabins - 1], cabins[1]}) {
+        const Vec3 post = cabin->Position() + Vec3(-2, 0, 4);
+        MindBoundaries(arena.AddBot<AiSpecialPark>(post, {.steering = BotSteering::Physical}));
+    }
+}
+
+}  // namespace dustup
