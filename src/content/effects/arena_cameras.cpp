@@ -35,7 +35,7 @@ void FitToArena(TurningCameraRig& rig, const ArenaView& view) {
 VirtualCamera& AddFallOffShot(Scene& scene, const ArenaView& view) {
     VirtualCamera& shot = AddShot(scene, "Fall-off camera", view, FollowCamera::kIdlePriority);
     shot.blendTime = 0.45f;
-    shot.body = {.offset = {0, 13, -12}, .lag = 0.3f, .lowest = 11};
+    shot.body = VirtualCamera::Body{.offset = {0, 13, -12}, .lag = 0.3f, .lowest = 11};
     shot.aim = {.offset = {0, 1, 0}, .lag = 0.06f};
     FitToArena(shot.Owner().Add<FallOffCamera>(), view);
     return shot;
@@ -43,7 +43,7 @@ VirtualCamera& AddFallOffShot(Scene& scene, const ArenaView& view) {
 
 void AddHomeShot(Scene& scene, const ArenaView& view) {
     VirtualCamera& shot = AddShot(scene, "Home camera", view, kHomePriority);
-    shot.body = {.offset = view.homeOffset};
+    shot.body = VirtualCamera::Body{.offset = view.homeOffset};
     shot.aim = {.offset = {0, 0.4f, 0}};  // The buttons take the lower half of the screen.
     shot.Owner().Add<HomeCamera>();
 }

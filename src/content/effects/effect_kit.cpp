@@ -9,7 +9,7 @@ namespace dustup::effects {
 ParticleEffect& AddEffect(GameObject& parent, std::string name,
                           std::initializer_list<ParticleRecipe> layers) {
     GameObject& object = parent.CreateChild(std::move(name));
-    for (const ParticleRecipe& layer : std::span(layers).subspan(1)) {
+    for (const ParticleRecipe& layer : std::span(layers.begin() + 1, layers.end())) {
         object.CreateChild("Layer").Add<ParticleEffect>(layer);
     }
     return object.Add<ParticleEffect>(*layers.begin());

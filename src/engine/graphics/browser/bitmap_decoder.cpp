@@ -6,6 +6,7 @@
 #include "engine/graphics/bitmap.h"
 
 // The SVG rasteriser is the one inside SDL2_image, so that a sprite looks as it does on the desktop.
+#define SDLCALL
 #define NANOSVG_IMPLEMENTATION
 #define NANOSVGRAST_IMPLEMENTATION
 #define STB_IMAGE_IMPLEMENTATION

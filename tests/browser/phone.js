@@ -1,0 +1,147 @@
+// Chromium dressed as a portrait phone, with the built site served to it on localhost.
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { execSync } = require('node:child_process');
+const { chromium } = require('playwright-core');
+
+const build = path.join(__dirname, '../../build/web');
+const site = path.join(build, 'site');
+const screen = { width: 390, height: 780 };
+const notch = { top: 47, bottom: 20 };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.svg': 'image/svg+xml', '.wasm': 'application/wasm' };
+
+function filesIn(folder) {
+    return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+        const file = path.join(folder, entry.name);
+        return entry.isDirectory() ? filesIn(file) : [file];
+    });
+}
+
+function downloadSize() {
+    return filesIn(site).reduce((sum, file) => sum + zlib.gzipSync(fs.readFileSync(file)).length, 0);
+}
+
+function serve() {
+    const files = new Map(filesIn(site).map((file) => [`/${path.relative(site, file)}`, file]));
+    const server = http.createServer((request, response) => {
+        const file = files.get(request.url.split('?')[0]);
+        if (!file) return response.writeHead(404).end();
+        response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+        response.end(fs.readFileSync(file));
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+/** Adds up the time that the game has played: on a slow machine it takes at most 0.1 s of each frame. */
+function countPlayedTime() {
+    let last = performance.now();
+    window.playedSeconds = 0;
+    (function count(now) {
+        window.playedSeconds += Math.min(Math.max(now - last, 0) / 1000, 0.1);
+        last = now;
+        requestAnimationFrame(count);
+    })(last);
+}
+
+class Phone {
+    errors = [];
+
+    static async start() {
+        const phone = new Phone();
+        phone.server = await serve();
+        phone.url = `http://127.0.0.1:${phone.server.address().port}/index.html`;
+        phone.browser = await chromium.launch({
+            executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
+            args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+                   '--disable-component-update', '--disable-quic', '--disable-sync'],
+        });
+        return phone;
+    }
+
+    async stop() {
+        await this.browser.close();
+        this.server.close();
+    }
+
+    async #newPage(script) {
+        const context = await this.browser.newContext({ viewport: screen, isMobile: true, hasTouch: true });
+        context.setDefaultTimeout(180_000);
+        await context.addInitScript(script);
+        return context.newPage();
+    }
+
+    /** Opens the game with a fresh save, and waits for its home screen. */
+    async open() {
+        await this.page?.context().close();
+        this.page = await this.#newPage(countPlayedTime);
+        this.page.on('console', (line) => line.type() === 'error' && this.errors.push(line.text()));
+        this.page.on('pageerror', (error) => this.errors.push(error.stack ?? String(error)));
+        this.devtools = await this.page.context().newCDPSession(this.page);
+        await this.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: notch });
+        await this.page.goto(this.url);
+        await this.#awaitHome();
+    }
+
+    async reload() {
+        await this.page.reload();
+        await this.#awaitHome();
+    }
+
+    async #awaitHome() {
+        await this.until(() => this.page.isHidden('#cover'), { withinGameSeconds: 120 });
+        await this.playFor(6);
+    }
+
+    /** What the page says in a browser that `takeAway` has crippled. */
+    async messageWhen(takeAway) {
+        const page = await this.#newPage(takeAway);
+        await page.goto(this.url);
+        await page.waitForSelector('#bar', { state: 'hidden' });
+        return page.textContent('#message');
+    }
+
+    #played() {
+        return this.page.evaluate(() => window.playedSeconds);
+    }
+
+    async playFor(seconds) {
+        await this.page.waitForFunction((end) => window.playedSeconds >= end, (await this.#played()) + seconds);
+    }
+
+    async until(isDone, { withinGameSeconds }) {
+        const end = (await this.#played()) + withinGameSeconds;
+        while (!(await isDone())) {
+            if (this.errors.length > 0) throw new Error(this.errors.join('\n'));
+            if ((await this.#played()) > end) throw new Error(`it never came true that ${isDone}`);
+            await this.playFor(0.2);
+        }
+    }
+
+    touch(type, place) {
+        const touchPoints = place ? [{ x: place[0] * screen.width, y: place[1] * screen.height }] : [];
+        return this.devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+    }
+
+    async tap(place) {
+        await this.touch('touchStart', place);
+        await this.touch('touchEnd');
+    }
+
+    keyboardIsOpen() {
+        return this.page.evaluate(() => document.activeElement.id === 'keyboard');
+    }
+
+    async saved(key) {
+        const entries = JSON.parse(await this.page.evaluate(() => localStorage.getItem('dustup/save.db')));
+        const entry = entries.find((each) => each.key === key);
+        return entry?.integer ?? entry?.real ?? entry?.text;
+    }
+
+    screenshot(name) {
+        return this.page.screenshot({ path: path.join(build, 'screenshots', `${name}.png`) });
+    }
+}
+
+module.exports = { Phone, downloadSize };
