@@ -9,6 +9,7 @@
 #include "game/core/flow/maps.h"
 #include "playtest/commands/bench.h"
 #include "playtest/commands/campaign.h"
+#include "playtest/commands/monkey.h"
 #include "playtest/commands/round.h"
 #include "playtest/commands/script.h"
 #include "playtest/gallery/gallery.h"
@@ -20,6 +21,7 @@ namespace {
 /// The last second of the year 9999.
 constexpr int64_t kLatestDate = 253'402'300'799;
 constexpr int kMostRounds = 100'000;
+constexpr int kMostMinutes = 100'000;
 
 /// Reads an option strictly, as a decimal number within a range.
 template <class T>
@@ -42,6 +44,7 @@ public:
     Playtest() {
         AddRound();
         AddCampaign();
+        AddMonkey();
         AddScript();
         AddGallery();
         AddBench();
@@ -109,6 +112,13 @@ private:
         command.callback([this] { PlayCampaign(options, rounds, std::cout); });
     }
 
+    void AddMonkey() {
+        CLI::App& command = AddCommand("monkey", "Tap, drag, pause and back out at random");
+        const auto setMinutes = [this](int number) { minutes = number; };
+        AddNumber<int>(command, "--minutes", 1, kMostMinutes, setMinutes, "How long to play")->required();
+        command.callback([this] { LetMonkeyPlay(options, minutes).Print(std::cout); });
+    }
+
     void AddScript() {
         CLI::App& command =
             AddCommand("script",
@@ -150,6 +160,7 @@ private:
     PlaytestOptions options;
     std::optional<int> map;
     int rounds = 0;
+    int minutes = 0;
     std::string path;
     std::string chapter;
 };

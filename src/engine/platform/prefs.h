@@ -47,6 +47,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    const PrefValues& All() const { return values; }
+
     /// Stores the changes since the last commit as one transaction; the engine calls it after every frame.
     /// Changes that could not be stored are tried again with the next ones.
     void Commit();
