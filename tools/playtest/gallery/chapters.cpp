@@ -1,3 +1,4 @@
+#include "content/maps/map_preview.h"
 #include "game/core/flow/maps.h"
 #include "game/core/round/game_events.h"
 #include "playtest/fight.h"
@@ -21,7 +22,14 @@ void ShowMaps(Gallery& gallery) {
     }
 }
 
+void ShowPreviews(Gallery& gallery) {
+    std::vector<Bitmap> cells;
+    for (int map = 1; map <= kMapCount; ++map) cells.push_back(MapPreview(map)->texture->Pixels());
+    gallery.AddSheet("previews", cells, 6);
+}
+
 constexpr GalleryChapter kChapters[] = {
+    {"previews", ShowPreviews},
     {"maps", ShowMaps},         {"home", ShowRoundScreens}, {"between", ShowBetweenRounds},
     {"skins", ShowSkins},       {"weapons", ShowWeapons},   {"gifts", ShowGiftBoxes},
     {"missions", ShowMissions},
