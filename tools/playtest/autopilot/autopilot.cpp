@@ -64,10 +64,12 @@ std::vector<Leap> JumpPads() {
     return leaps;
 }
 
-const MonsterProp* LooseWeapon() {
+/// One that lies beyond a drop is not worth the trip, and may be where no pad leads back to.
+const MonsterProp* LooseWeapon(Vec3 from) {
     for (const MonsterProp* prop : FindAllInScene<MonsterProp>()) {
         const std::optional<Foothold> place = prop->CanHit() ? std::nullopt : FindFoothold(prop->Position());
-        if (place && !place->risky) return prop;
+        const Vec3 way = Flat(prop->Position() - from);
+        if (place && !place->risky && !FindDoom(from, Normalized(way), Length(way))) return prop;
     }
     return nullptr;
 }
@@ -119,7 +121,7 @@ void Autopilot::ChooseAndAct() {
     }
     if (!opponent) return Steer(kZero);
 
-    const MonsterProp* weapon = LooseWeapon();
+    const MonsterProp* weapon = LooseWeapon(me->Position());
     if (weapon && DistanceTo(weapon->Position()) < opponentDistance) return WalkTo(weapon->Position());
     Attack(*opponent);
 }
