@@ -29,10 +29,9 @@ void ShowPreviews(Gallery& gallery) {
 }
 
 constexpr GalleryChapter kChapters[] = {
-    {"previews", ShowPreviews},
-    {"maps", ShowMaps},         {"home", ShowRoundScreens}, {"between", ShowBetweenRounds},
-    {"skins", ShowSkins},       {"weapons", ShowWeapons},   {"gifts", ShowGiftBoxes},
-    {"missions", ShowMissions},
+    {"previews", ShowPreviews},     {"maps", ShowMaps},         {"home", ShowRoundScreens},
+    {"between", ShowBetweenRounds}, {"skins", ShowSkins},       {"weapons", ShowWeapons},
+    {"gifts", ShowGiftBoxes},       {"missions", ShowMissions},
 };
 
 }  // namespace

@@ -23,18 +23,19 @@ using Area = AirBusArea::airbusArea;
 
 const Sky kTropics{.zenith = Hex(0x2F95FF),
                    .lowSky = Hex(0x8FDCFF),
-                   .horizon = Hex(0xDDF8FF),
+                   .horizon = Hex(0xC4F2FF),
                    .depths = Hex(0x58C4F5),
-                   .fogDistances = {50, 215},
+                   .horizonHeight = 0.9f,
+                   .fogDistances = {75, 185},
                    .fogDepths = {60, 160}};
 
 /// Seen a little from the side, it shows its fin and its windows.
-constexpr float kHeading = 14;
-constexpr float kSeaTile = 120;
+constexpr float kHeading = 17;
+constexpr float kSeaTile = 95;
 
 void AddEngine(GameObject& plane, float side) {
     const Turbofan parts =
-        AddTurbofan(plane, {.position = {side * 10.2f, kWingHeight, 5}, .radius = 2.8f, .cowling = 0x35A7FF});
+        AddTurbofan(plane, {.position = {side * 10.2f, kWingHeight, 5}, .radius = 2.8f, .cowling = 0x1FC2B0});
     auto& engine = parts.mouth.Add<PlaneEngine>();
     engine.explosionVfx = parts.explosion;
     engine.engineVfx = parts.exhaust;
@@ -80,13 +81,14 @@ Model Island(float size) {
 
 Model Ocean() {
     Model ocean = Plate(420, kSeaTile).Decal(0x1F9BEB).Patterned(Pattern::Speckles, 0xBDEBFF, {5, 1, 2});
-    ocean += Island(13).At(-22, 0, -35) + Island(8).Turned(0, 140).At(24, 0, -8);
+    ocean += Island(13).At(-22, 0, -28) + Island(8).Turned(0, 140).At(24, 0, -8);
     ocean += Island(16).Turned(0, 200).At(-52, 0, 22) + Island(6).Turned(0, 60).At(-6, 0, 30);
-    return ocean + Island(14).Turned(0, 20).At(55, 0, 36);
+    return ocean + Island(14).Turned(0, 20).At(50, 0, 26);
 }
 
 void AddSkyscape(Scene& scene, GameObject& plane) {
     AddFlyby(plane, Ocean(), kSeaTile, -55, 9);
+    AddCloudBank(scene.Create("Horizon"), 135, -34);
     AddDriftingClouds(
         scene, plane.Forward() * 20.f,
         {{-17, -13, 6, 3}, {20, -15, 22, 3.6f}, {-12, -12, 48, 4}, {34, -8, 70, 4.5f}, {-30, -4, 85, 5}});
@@ -101,12 +103,12 @@ void Board(GameObject& fighter, GameObject& plane, Area area) {
 }  // namespace
 
 void BuildAirbus(Scene& scene) {
-    Arena arena(scene, {.size = {24, 24},
+    Arena arena(scene, {.size = {32, 28},
                         .sky = kTropics,
                         .timeScore = 350,
                         .killHeight = -9,
                         .navigation = false,
-                        .view = {.height = 20, .distance = 20, .halfWidth = 22}});
+                        .view = {.height = 21, .distance = 21, .halfWidth = 22}});
     GameObject& plane = scene.Create("Airliner", kZero, Euler(0, kHeading, 0));
     AddAirliner(plane);
     BatchStatic(plane);
@@ -122,8 +124,8 @@ void BuildAirbus(Scene& scene) {
 
     const auto aboard = [&](Vec3 place) { return plane.Rotation() * place; };
     const BotOptions physical{.steering = BotSteering::Physical};
-    Board(arena.AddPlayer(aboard({0, 0, -10})), plane, Area::middle);
-    Board(arena.AddBot<AiSpecialAirbus>(aboard({0, 0, 2}), physical), plane, Area::middle);
+    Board(arena.AddPlayer(aboard({0, 0, -7.5f})), plane, Area::middle);
+    Board(arena.AddBot<AiSpecialAirbus>(aboard({1.5f, 0, 4}), physical), plane, Area::middle);
     Board(arena.AddBot<AiSpecialAirbus>(aboard({-8.5f, kWingHeight, -1}), physical), plane, Area::left);
     Board(arena.AddBot<AiSpecialAirbus>(aboard({21.5f, kWingHeight, 7}), physical), plane, Area::right);
 }

@@ -1,8 +1,6 @@
 #include "content/maps/airbus/airliner.h"
 
-#include "content/layers.h"
 #include "content/maps/kit/map_palette.h"
-#include "engine/physics/colliders.h"
 
 namespace dustup {
 namespace {
@@ -12,64 +10,79 @@ using namespace map_palette;
 constexpr float kRadius = 6.6f;
 constexpr float kAxisHeight = -4.3f;
 constexpr float kWingDepth = 1.1f;
-constexpr Color kWingSkin = Hex(0xDCE4F7);
-constexpr Color kWalkway = Hex(0xBFD3F5);
+constexpr Color kLivery = kCoral;
+constexpr Color kHullPaint = Hex(0xF5EDE6);
+constexpr Color kWingSkin = Hex(0xD9E2FF);
+constexpr Color kSeam = Hex(0xC9C4F0);
 
 /// Radius and z, from the nose back.
-const Contour kProfile = {{0, -24.5f},    {2.2f, -23.6f}, {4.3f, -20.8f}, {5.9f, -16.5f},
-                          {kRadius, -11}, {kRadius, 0},   {kRadius, 10},  {5.9f, 16},
-                          {4.2f, 23},     {2.2f, 29},     {1.2f, 30.6f},  {0, 31}};
-const Contour kDeck = Symmetric({{1.6f, -20.4f},
-                                 {3.5f, -18.2f},
-                                 {4.7f, -14.6f},
-                                 {kCabinHalfWidth, -11},
-                                 {kCabinHalfWidth, 10},
-                                 {4.5f, 15},
-                                 {2.9f, 20},
-                                 {1, 22.6f}});
+const Contour kProfile = {{0, -23.5f},    {2.2f, -22.6f}, {4.2f, -20},   {5.8f, -15.5f},
+                          {kRadius, -10}, {kRadius, 0},   {kRadius, 8},  {5.9f, 14},
+                          {4.3f, 20},     {2.4f, 25},     {1.2f, 26.6f}, {0, 27}};
 /// The right one.
 const Contour kWing = {{4, -7}, {23, 4}, {24, 6}, {24, 10}, {4, 8.5f}};
 
-Model Hull(int sides) { return Lathe(kProfile, 0, sides).Turned(90).At(0, kAxisHeight, 0).Below(-0.1f); }
+/// Round, but pressed flat on top. It keeps its normals there, and so still looks round.
+Model Hull(const Contour& profile, int sides) {
+    Model hull = Lathe(profile, 0, sides).Turned(90).At(0, kAxisHeight, 0);
+    for (Vertex& vertex : hull.vertices) vertex.position.y = std::min(vertex.position.y, 0.f);
+    return hull;
+}
 
 /// Some of the passengers have come to watch.
 Model Porthole(bool watcher) {
-    Model pane = Cylinder(0.52f, 0.3f, 0, 10).Decal(kNavy) + Disc(0.4f).Glowing(kGlass, 0.5f).At(0, 0.17f, 0);
+    Model pane =
+        Cylinder(0.55f, 0.3f, 0, 10).Decal(kCream) + Disc(0.42f).Glowing(0x4DB8F5, 0.5f).At(0, 0.17f, 0);
     if (watcher) pane += Disc(0.27f).Decal(0xFFC79E).At(0, 0.2f, 0);
-    return pane.Along({0.88f, 0.48f, 0}).At(5.75f, -1.2f, 0);
+    return pane.Along({0.86f, 0.5f, 0}).At(5.65f, -1.05f, 0);
+}
+
+/// Four panes, cut from the slope of the nose.
+Model Windscreen(const Model& hull) {
+    const Model band = hull.Above(-21.5f, kForward).Below(-19.6f, kForward).Above(-2.4f);
+    const Model panes = band.Above(0.14f, kRight).Below(1.75f, kRight) + band.Above(2.03f, kRight);
+    return panes.Graded(0x2F7FE8, 0x5CC8FF).Outlined(0).At(0.03f, 0.05f, -0.05f).Mirrored();
 }
 
 Model Fuselage() {
-    Model fuselage = Hull(28).Glossy(kCream).Banded(kLivery, -12, -3.1f).Banded(kGold, -3.1f, -2.6f);
-    fuselage += Hull(28)
-                    .Below(-19.2f, kForward)
-                    .Above(-2.1f)
-                    .Below(-0.6f)
-                    .Glossy(0x3F8FE8)
-                    .Outlined(0)
-                    .At(0, 0.04f, -0.1f);
-    for (int i = 0; i < 12; ++i) fuselage += Porthole(i % 3 == 1).At(0, 0, -10.4f + 1.85f * i).Mirrored();
+    // The colours of the tail sweep forward along the belly, and so does the stripe that the portholes sit
+    // in.
+    constexpr float kTail = 10;
+    constexpr float kCabin = -12;
+    const Vec3 sweep = Normalized({0, -0.5f, 1});
+    const Model hull = Hull(Spline(kProfile), 32).Matte(kHullPaint);
+
+    Model fuselage = hull.Below(kCabin, sweep).Banded(kLivery, -30, -22.3f, kForward) + Windscreen(hull);
+    fuselage += hull.Above(kCabin, sweep).Below(kTail, sweep).Banded(kLivery, -2.1f, -0.3f);
+    fuselage += hull.Above(kTail, sweep)
+                    .Matte(kLivery)
+                    .Banded(kGold, kTail, kTail + 1.2f, sweep)
+                    .Banded(0xFF9A3D, kTail + 1.2f, kTail + 2.4f, sweep);
+    for (int i = 0; i < 11; ++i) fuselage += Porthole(i % 3 == 1).At(0, 0, -10 + 1.8f * i).Mirrored();
     return fuselage;
 }
 
-Model Back() {
-    const Model walkway =
-        Patch(kDeck).Scaled(0.86f, 1, 0.9f).Decal(kWalkway).Patterned(Pattern::Tiles, 0xB0C5EE, {3, 1, 4.5f});
-    const Model hatch = Ring(1.5f, 1.75f).Decal(kCream) + Disc(1.5f).Decal(0xA9BFEC) +
-                        Plate(1.6f, 0.3f).Decal(kCream).At(0, 0.02f, 0);
-    const Model centerline = Plate(0.35f, 1.4f).Decal(kCream).Row(5, {0, 0, 2.8f});
-    return Slab(kDeck, 0.4f, 0.15f).Matte(kCream).Outlined(0) + walkway.At(0, 0.02f, 0) +
-           (hatch.Row(2, {0, 0, 19}) + centerline).At(0, 0.04f, 0);
+Model Markings() {
+    const Model hatch = Patch(Rectangle({2.8f, 2.2f}, 0.5f)).Decal(kSeam) +
+                        Patch(Rectangle({2.4f, 1.8f}, 0.4f)).Decal(kHullPaint).At(0, 0.01f, 0) +
+                        Plate(1.1f, 0.28f).Decal(kLivery).At(0, 0.02f, 0);
+    const Model seam = Plate(2 * kCabinHalfWidth, 0.1f) + Disc(0.09f).At(0, 0, 0.35f).Row(10, {0.95f, 0, 0});
+    const Model beacon = Dome({0.55f, 0.35f, 0.55f}).Glowing(kLivery);
+    const Model sun =
+        Patch(Star(12, 3.3f, 2.3f)).Decal(0xF7DFA0) + Disc(1.8f).Decal(0xF7D27A).At(0, 0.01f, 0);
+    return (hatch.At(0, 0, -12) + seam.Decal(kSeam).AtEach({{0, 0, -9.5f}, {0, 0, -4.5f}, {0, 0, 6}}) +
+            beacon.At(0, 0, 8.2f) + sun.At(0, 0, 0.9f))
+        .At(0, 0.02f, 0);
 }
 
 Model Wing() {
     Model wing = Slab(kWing, kWingDepth, 0.45f)
                      .Matte(kWingSkin)
-                     .Banded(kLivery, 21.5f, 30, kRight)
-                     .Banded(kGold, 20.7f, 21.5f, kRight);
-    const Model slat = Patch({{6.5f, -4.9f}, {20.4f, 3.15f}, {20.4f, 4}, {6.5f, -4.05f}});
-    wing += slat.Decal(kGold).Patterned(Pattern::Hazard, kNavy, 1.2f).At(0, 0.03f, 0);
-    wing += Plate(2.6f, 1.6f).Decal(kWalkway).Repeated(2, {2.9f, 0, 0.2f}).At(15.8f, 0.03f, 8);
+                     .Banded(kLivery, 20.5f, 30, kRight)
+                     .Banded(kGold, 19.6f, 20.5f, kRight);
+    const Model slat = Patch({{6, -5.2f}, {19.6f, 2.68f}, {19.6f, 3.4f}, {6, -4.48f}});
+    wing += slat.Decal(kGold).Patterned(Pattern::Hazard, kLivery, 1.2f).At(0, 0.03f, 0);
+    wing += Plate(2.5f, 1.6f).Decal(kSeam).Repeated(2, {2.8f, 0, 0.2f}).At(15, 0.03f, 8);
 
     const Model winglet =
         Extrude({{6, -0.6f}, {10, -0.6f}, {11.6f, 4}, {10.2f, 4}}, 0.5f, 0.2f).Glossy(kLivery);
@@ -78,35 +91,39 @@ Model Wing() {
 }
 
 Model Tail() {
-    const Model sun = Extrude(Star(10, 2.5f, 1.7f), 1.3f).Glossy(kGold).Outlined(0.5f) +
-                      Cylinder(1.25f, 1.5f).Glossy(kCream).Outlined(0.5f).Turned(90);
-    const Model fin = Extrude({{16, -1}, {28, -3}, {31, 10}, {26, 10}}, 1.1f, 0.45f).Glossy(kLivery) +
-                      sun.At(25.6f, 4.6f, 0);
-    const Model stabiliser = Slab({{0, 21}, {12, 28.5f}, {12, 31.5f}, {0, 29}}, 0.7f, 0.3f)
+    const Model sun = Extrude(Star(12, 2.4f, 1.7f), 1.3f).Glowing(kGold, 0.5f).Outlined(0.5f) +
+                      Cylinder(1.25f, 1.5f).Glowing(kCream, 0.5f).Outlined(0.5f).Turned(90);
+    const Model fin = Extrude({{14, -1}, {24.5f, -3}, {27.5f, 8}, {22.5f, 8}}, 1.1f, 0.45f)
+                          .Glossy(kLivery)
+                          .Banded(kCream, 7, 9) +
+                      sun.At(22.2f, 3.2f, 0);
+    const Model stabiliser = Slab({{0, 17}, {12, 24.5f}, {12, 27.5f}, {0, 25}}, 0.7f, 0.3f)
                                  .Matte(kWingSkin)
                                  .Banded(kLivery, 10, 14, kRight);
     return fin.Turned(0, -90) + stabiliser.At(0, -2.6f, 0).Mirrored();
 }
 
-void AddHullCollider(GameObject& parent) {
+/// The upper half of the hull.
+std::vector<Vec3> HullCorners() {
     std::vector<Vec3> corners;
-    for (const Vec2& corner : kDeck) corners.emplace_back(corner.x, 0, corner.y);
     for (const Vec2& ring : Symmetric(kProfile)) {
-        corners.emplace_back(ring.x, kAxisHeight, ring.y);
-        corners.emplace_back(ring.x * 0.93f, kAxisHeight + std::abs(ring.x) * 0.36f, ring.y);
+        const float radius = std::abs(ring.x);
+        const float rise = std::min(-kAxisHeight, radius);
+        for (const float height : {0.f, 0.55f * rise, rise}) {
+            const float halfWidth = std::sqrt(Square(radius) - Square(height));
+            corners.emplace_back(std::copysign(halfWidth, ring.x), kAxisHeight + height, ring.y);
+        }
     }
-    GameObject& hull = AddPiece(parent, "Hull");
-    hull.SetLayer(kGroundLayer);
-    hull.Add<ConvexCollider>(corners);
+    return corners;
 }
 
 }  // namespace
 
 void AddAirliner(GameObject& parent) {
-    AddFlooring(parent, Fuselage() + Back() + Wing().Mirrored());
+    AddFlooring(parent, Fuselage() + Markings() + Wing().Mirrored());
     AddProp(parent, Tail());
-    AddHullCollider(parent);
-    AddGround(parent, Bounds::Around({0, 3, 24}, {1.1f, 8, 11}));
+    AddGround(parent, HullCorners());
+    AddGround(parent, Bounds::Around({0, 3, 21}, {1.1f, 8, 10}));
 
     Contour wing = kWing;
     AddGround(parent, wing, kWingDepth, {kUp * kWingHeight});

@@ -2,6 +2,7 @@
 
 #include "content/maps/balloon/hot_air_balloon.h"
 #include "content/maps/kit/arena.h"
+#include "content/maps/kit/birds.h"
 #include "content/maps/kit/clouds.h"
 #include "content/maps/kit/farmland.h"
 #include "content/maps/kit/idle_motion.h"
@@ -19,12 +20,12 @@ namespace {
 
 using namespace map_palette;
 
-const Sky kAlpineDawn{.zenith = Hex(0x7F9BFF),
-                      .lowSky = Hex(0xC9CFFF),
-                      .horizon = Hex(0xFFE6F0),
-                      .depths = Hex(0xB5E6E0),
-                      .fogDistances = {45, 290},
-                      .fogDepths = {30, 110}};
+const Sky kAlpineDawn{.zenith = Hex(0x5C9BFF),
+                      .lowSky = Hex(0xB5D2FF),
+                      .horizon = Hex(0xF5E6FF),
+                      .depths = Hex(0xB0D8FA),
+                      .fogDistances = {70, 340},
+                      .fogDepths = {40, 140}};
 
 constexpr float kValleyFloor = -62;
 constexpr float kPadFromMiddle = 5.3f;
@@ -34,6 +35,17 @@ constexpr Color kPink = Hex(0xFF7FB5);
 const std::array kCrowns = {Vec3(0, 0, 0), Vec3(7, 0, 23.5f), Vec3(-3, 0, 46)};
 const std::array kColors = {BalloonColors{kCoral, kCream, kGold}, BalloonColors{kTeal, kGold, kCream},
                             BalloonColors{kViolet, kPink, kCream}};
+
+struct Peak {
+    Vec3 foot;
+    float radius;
+    float height;
+};
+
+/// They close the far end of the valley.
+constexpr Peak kPeaks[] = {{{-135, 0, 110}, 50, 52}, {{-92, 0, 140}, 48, 58}, {{-48, 0, 152}, 42, 48},
+                           {{-12, 0, 176}, 48, 54},  {{28, 0, 156}, 40, 42},  {{66, 0, 160}, 48, 56},
+                           {{110, 0, 135}, 48, 50}};
 
 /// The way leads only onwards: the last balloon has no pad.
 void AddRoute(Scene& scene) {
@@ -52,16 +64,18 @@ void AddRoute(Scene& scene) {
     }
 }
 
+/// Five ridges run down from a ragged cap of snow.
 Model Mountain(float radius, float height) {
-    const auto ridged = [](Vec3 point) {
-        return point + Flat(point) * (0.14f * std::sin(5 * std::atan2(point.x, point.z)));
+    constexpr float kSnowLine = 0.66f;
+    const auto ridged = [height](Vec3 point) {
+        const float ridge = std::cos(5 * std::atan2(point.x, point.z));
+        const float sag = 0.16f * ridge * Square(point.y / height) * (height - point.y);
+        return point + Flat(point) * (0.16f * ridge) - kUp * (3 * sag);
     };
-    const Contour slope = {
-        {radius, 0}, {0.55f * radius, 0.4f * height}, {0.12f * radius, 0.93f * height}, {0, height}};
-    return Lathe(slope, 0, 20)
-        .Warped(ridged)
-        .Graded(0x6FC79A, 0x8A7FE8)
-        .Banded(0xFFFFFF, 0.68f * height, 2 * height, Normalized({0.12f, 1, 0.1f}));
+    const Contour slope = {{radius, 0}, {0.6f * radius, 0.33f * height}, {0.3f * radius, kSnowLine * height}};
+    const Contour cap = {slope.back(), {0.06f * radius, 0.96f * height}, {0, height}};
+    return (Lathe(slope, 0, 20).Graded(0x4FC48A, 0x7F6FE8) + Lathe(cap, 0, 20).Decal(0xFFFFFF))
+        .Warped(ridged);
 }
 
 Model Valley() {
@@ -69,17 +83,14 @@ Model Valley() {
         .crops = {Hex(0x7FDB8A), Hex(0xA8E87F), Hex(0x5FCB8F), Hex(0xC9A8F5), Hex(0xE8F08F), Hex(0x8FE0A0)},
         .lanes = Hex(0xE0F5C9),
         .field = 20,
-        .reach = 210,
+        .reach = 150,
         .treeHeight = 4.5f};
     const Contour shore =
         Loop({{-34, 30}, {-20, 62}, {-26, 100}, {0, 135}, {18, 110}, {2, 70}, {-4, 34}, {-20, 14}});
     Model valley =
         Farmland(meadows) +
         Patch(shore).Decal(0x5CC8F5).Patterned(Pattern::Speckles, 0xD2F4FF, {5, 1, 2}).At(0, 0.6f, 0);
-    for (const Vec4& peak : {Vec4(-72, 175, 48, 70), Vec4(-22, 215, 55, 84), Vec4(38, 200, 46, 68),
-                             Vec4(92, 185, 55, 80), Vec4(-120, 200, 55, 74)}) {
-        valley += Mountain(peak.z, peak.w).At(peak.x, 0, peak.y);
-    }
+    for (const Peak& peak : kPeaks) valley += Mountain(peak.radius, peak.height).At(peak.foot);
     return valley;
 }
 
@@ -94,23 +105,33 @@ void AddFestival(Arena& arena) {
     AddDriftingClouds(arena.scene, {-0.9f, 0, 0},
                       {{-12, -26, 34, 3}, {20, -22, 66, 3.5f}, {-20, -10, 110, 4.5f}});
 
+    AddBirds(arena.scene, {2, -13, 28}, 24, kCream);
+
     GameObject& festival = arena.scene.Create("Festival");
-    AddFloating(festival, ChickBalloon().Scaled(1.7f), {{13, 14, 84}, 12});
+    AddFloating(festival, ChickBalloon().Scaled(1.7f), {{17, 3, 76}, 12});
     AddFloating(festival, FarBalloon({0x35B2FF, kCream, kCoral}), {{-14, -8, 27}});
-    AddFloating(festival, FarBalloon({kGold, 0xFF8A1E, kCream}), {{-21, 12, 76}});
-    AddFloating(festival, FarBalloon({kPink, kCream, kViolet}), {{19, -12, 52}});
+    AddFloating(festival, FarBalloon({kGold, 0xFF8A1E, kCream}), {{-21, 4, 72}});
+    AddFloating(festival, FarBalloon({kPink, kCream, kViolet}), {{20, -16, 48}});
     AddFloating(festival, FarBalloon({kLeaf, kCream, kGold}), {{-8, -12, 98}});
     AddFloating(festival, FarBalloon({kCoral, kGold, kCream}).Scaled(0.8f), {{15, -30, 14}});
     AddFloating(festival, FarBalloon({kViolet, kCream, kTeal}), {{-6, 22, 135}});
 }
 
+/// It waits on its balloon until the player gets there.
+void AddRival(Arena& arena, int balloon, Vec3 place) {
+    GameObject& bot =
+        arena.AddBot<BalloonIndex, BalloonSpecialFix, AiSpecialBalloon>(kCrowns[balloon] + place);
+    bot.Require<BalloonIndex>().currentBalloon = balloon;
+}
+
 }  // namespace
 
 void BuildBalloon(Scene& scene) {
-    Arena arena(scene, {.size = {16, 16},
+    Arena arena(scene, {.size = {28, 32},
                         .sky = kAlpineDawn,
                         .timeScore = 400,
                         .killHeight = -6,
+                        .weaponDrop = kCrowns[1] + 6.f * kUp,
                         .view = {.height = 18, .distance = 19, .pitch = 38}});
     for (std::size_t i = 0; i < kCrowns.size(); ++i) AddFightingBalloon(arena.Set(), kCrowns[i], kColors[i]);
     AddRoute(scene);
@@ -120,11 +141,9 @@ void BuildBalloon(Scene& scene) {
     GameObject& player = arena.AddPlayer({0, 0, -3.5f});
     player.Add<BalloonIndex>();
     player.Add<BalloonSpecialFix>();
-    for (std::size_t i = 0; i < kCrowns.size(); ++i) {
-        GameObject& bot = arena.AddBot<BalloonIndex, BalloonSpecialFix, AiSpecialBalloon>(
-            kCrowns[i] + Vec3(i == 1 ? 3 : -3, 0, 3));
-        bot.Require<BalloonIndex>().currentBalloon = static_cast<int>(i);
-    }
+    AddRival(arena, 0, {-3.5f, 0, 3});
+    AddRival(arena, 1, {3, 0, 3});
+    AddRival(arena, 2, {-2, 0, 3.5f});
 }
 
 }  // namespace dustup

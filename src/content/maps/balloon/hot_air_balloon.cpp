@@ -1,6 +1,7 @@
 #include "content/maps/balloon/hot_air_balloon.h"
 
-#include "content/layers.h"
+#include <array>
+
 #include "content/maps/kit/map_palette.h"
 #include "engine/physics/colliders.h"
 
@@ -67,7 +68,10 @@ Model Bunting(float span) {
     const std::array colors = {kCoral, kGold, kTeal, Hex(0x35B2FF), Hex(0xAE6BF7)};
     for (int i = 0; i < kPennants; ++i) {
         const float x = span * ((static_cast<float>(i) + 1) / (kPennants + 1) - 0.5f);
-        bunting += Extrude({{-0.36f, 0}, {0.36f, 0}, {0, -1}}, 0.06f, 0).Decal(colors[i]).At(onString(x));
+        bunting += Extrude({{-0.36f, 0}, {0.36f, 0}, {0, -1}}, 0.06f, 0)
+                       .Glowing(colors[i], 0.7f)
+                       .Outlined(0)
+                       .At(onString(x));
     }
     return bunting;
 }
@@ -77,9 +81,7 @@ void AddShoulders(GameObject& balloon) {
     for (const Vec2& ring : {kEnvelope[4], kEnvelope[6], kEnvelope.back()}) {
         for (const Vec2& corner : Polygon(kGores, ring.x)) corners.emplace_back(corner.x, ring.y, corner.y);
     }
-    GameObject& shoulders = AddPiece(balloon, "Shoulders");
-    shoulders.SetLayer(kGroundLayer);
-    shoulders.Add<ConvexCollider>(corners).friction = kShoulderFriction;
+    AddGround(balloon, corners).Require<ConvexCollider>().friction = kShoulderFriction;
 }
 
 }  // namespace

@@ -18,22 +18,23 @@ const Sky kSunrise{.sun = {0.6f, 1, -0.45f},
                    .sunlit = {1.06f, 0.99f, 0.93f},
                    .halfLit = {0.97f, 0.82f, 0.86f},
                    .shade = {0.72f, 0.56f, 0.82f},
-                   .zenith = Hex(0xFF8FA8),
+                   .zenith = Hex(0xF59AC8),
                    .lowSky = Hex(0xFFC08F),
-                   .horizon = Hex(0xFFE9B0),
-                   .depths = Hex(0xFF9FB4),
-                   .fogDistances = {30, 200},
-                   .fogDepths = {30, 90}};
+                   .horizon = Hex(0xFFDF9E),
+                   .depths = Hex(0xFFA8B8),
+                   .horizonHeight = 0.93f,
+                   .fogDistances = {45, 170},
+                   .fogDepths = {40, 90}};
 
 /// A share of the field's full strength: enough to feel, and to carry a sleeper to the engines.
 constexpr float kGale = 0.22f;
-constexpr float kCloudTile = 80;
+constexpr float kCloudTile = 64;
 
 void AddEngines(Scene& scene) {
     GameObject& engines = scene.Create("Engines");
     for (const float x : {-5.2f, 5.2f}) {
         const Turbofan engine =
-            AddTurbofan(engines, {.position = {x, 0, 9}, .cowling = 0x6E74BD, .sides = 8});
+            AddTurbofan(engines, {.position = {x, 0, 9}, .cowling = 0x7C7FDB, .sides = 8});
         engine.mouth.Add<JetEngine>().explosionVfx = engine.explosion;
     }
 }
@@ -46,38 +47,52 @@ void AddGale(Scene& scene) {
     streaks.UseUnscaledTime();
 }
 
-/// A stretch of the cloud sea: heaps of puffs on a rosy bed.
+Model Heap(float size) {
+    const auto puff = [size](float share, int sides) {
+        return Dome(Vec3(1, 0.9f, 1) * (size * share), sides);
+    };
+    const Model heap = puff(1, 14) + puff(0.68f, 10).At(-1.05f * size, 0, -0.2f * size) +
+                       puff(0.6f, 10).At(1.1f * size, 0, -0.1f * size) +
+                       puff(0.5f, 10).At(0.25f * size, 0, -0.95f * size);
+    return heap.Graded(0xFFD0D8, 0xFFFFF5);
+}
+
+/// A stretch of the cloud sea: staggered rows of heaps on a rosy bed.
 Model CloudSea() {
     constexpr int kRows = 4;
-    constexpr int kColumns = 7;
-    constexpr float kSpacing = kCloudTile / kRows;
+    constexpr int kColumns = 6;
+    constexpr Vec3 kSpacing{21, 0, kCloudTile / kRows};
     Random random(11);
-    Model sea = Plate(400, kCloudTile).Decal(0xF58FB4);
-    for (int i = 0; i < kRows * kColumns; ++i) {
-        const Vec3 cell(i % kColumns - kColumns / 2 + i / kColumns % 2 * 0.5f, 0, i / kColumns - kRows / 2);
-        const Vec3 heap = cell * kSpacing + Flat(random.InsideUnitSphere()) * 6.f;
-        const float size = random.Range(5.f, 8.f);
-        for (const Vec3& puff : {Vec3(0, 1, 0), Vec3(-1, 0.65f, -0.3f), Vec3(0.95f, 0.7f, -0.4f)}) {
-            sea += Dome(Vec3(1, 0.85f, 1) * (size * puff.y), puff.y < 1 ? 12 : 16)
-                       .Graded(0xFFB0C2, 0xFFF6E6)
-                       .At(heap + Flat(puff) * size);
+    Model sea = Plate(400, kCloudTile).Decal(0xF7A0C4);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec3 cell(column - kColumns / 2 + (row % 2 == 0 ? 0.25f : 0.75f), 0, row - kRows / 2);
+            sea += Heap(random.Range(4.2f, 6.4f)).At(cell * kSpacing + Flat(random.InsideUnitSphere()) * 4.f);
         }
     }
     return sea;
 }
 
+void AddWingman(Scene& scene, Vec3 position, float period) {
+    AddBackdrop(scene.Create("Wingman", position), Wingman().Scaled(0.36f))
+        .Add<IdleMotion>(IdleMotion::Plan{.bob = {2, 1.2f, 0}, .rock = {0, -2, -12}, .period = period});
+}
+
 void AddSkyscape(Scene& scene) {
     // The jet stays level, and the world banks under it.
     GameObject& world = scene.Create("World");
-    world.Add<IdleMotion>(IdleMotion::Plan{.rock = {0, 2, 4}, .period = 11});
-    AddFlyby(world, CloudSea(), kCloudTile, -30, 34);
-    AddDriftingClouds(scene, {0, 0, 36}, {{-17, -9, 10, 2.2f}, {19, -7, 22, 2.6f}, {6, -12, 30, 2}});
+    world.Add<IdleMotion>(IdleMotion::Plan{.rock = {0, 2, 3}, .period = 11});
+    AddFlyby(world, CloudSea(), kCloudTile, -34, 36);
+    AddCloudBank(world, 125, -27);
+    AddDriftingClouds(scene, {0, 0, 36}, {{-17, -9, 10, 2.2f}, {19, -7, 22, 2.6f}});
+    AddWingman(scene, {-15, -5, 44}, 5);
+    AddWingman(scene, {19, -3, 58}, 6.5f);
 }
 
 }  // namespace
 
 void BuildF117(Scene& scene) {
-    Arena arena(scene, {.size = {18, 20},
+    Arena arena(scene, {.size = {26, 26},
                         .sky = kSunrise,
                         .timeScore = 350,
                         .navigation = false,
@@ -90,7 +105,7 @@ void BuildF117(Scene& scene) {
 
     arena.AddPlayer({0, 0, -6.5f});
     for (const Vec3& place :
-         {Vec3(-6.4f, 0, 3), Vec3(-2.6f, 0, -0.5f), Vec3(2.6f, 0, -0.5f), Vec3(6.4f, 0, 3)}) {
+         {Vec3(-7, 0, 3.5f), Vec3(-2.8f, 0, 0.8f), Vec3(2.8f, 0, 0.8f), Vec3(7, 0, 3.5f)}) {
         arena.AddBot(place, {.steering = BotSteering::Physical});
     }
 }

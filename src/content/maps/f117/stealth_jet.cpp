@@ -1,15 +1,13 @@
 #include "content/maps/f117/stealth_jet.h"
 
-#include "content/layers.h"
 #include "content/maps/kit/map_palette.h"
-#include "engine/physics/colliders.h"
 
 namespace dustup {
 namespace {
 
 using namespace map_palette;
 
-constexpr Color kSkin = Hex(0x595FA8);
+constexpr Color kSkin = Hex(0x6668C8);
 constexpr Color kTrim = Hex(0x7DF0E0);
 constexpr float kRimHeight = -0.9f;
 
@@ -29,53 +27,65 @@ Model Facet(const std::vector<Vec3>& corners, Pigment color) {
     return facet.Decal(color);
 }
 
-void AddHull(GameObject& parent, const std::vector<Vec3>& corners) {
-    GameObject& hull = AddPiece(parent, "Hull");
-    hull.SetLayer(kGroundLayer);
-    hull.Add<ConvexCollider>(corners);
-}
-
+/// The right half of the back: facets that catch the light differently, and its markings.
 Model Panels() {
     const Pigment skin = kSkin;
-    Model half = Patch(kDeck).Decal(skin);
-    half += Patch({{0, -9}, {3.4f, 0}, {2.6f, 10}, {0, 10}}).Decal(skin.Lighter(0.09f)).At(0, 0.02f, 0);
-    half +=
-        Patch({{3.86f, -9}, {9.6f, 3.6f}, {8, 11.5f}, {3.4f, 0}}).Decal(skin.Darker(0.16f)).At(0, 0.02f, 0);
+    const Vec2 waist{3.86f, -9};
+    const Vec2 hub{3.6f, 1.5f};
+    const Vec2 elbow{9.6f, 3.6f};
+    Model panels = Patch({{0, -9}, hub, {2.6f, 10}, {0, 10}}).Decal(skin.Lighter(0.14f));
+    panels += Patch({waist, elbow, hub}).Decal(skin.Darker(0.12f));
+    panels += Patch({hub, elbow, kDeck[3]}).Decal(skin.Lighter(0.06f));
+    panels += Patch({elbow, kDeck[1], kDeck[2], kDeck[3]}).Decal(skin.Darker(0.2f));
 
-    const Model dart = Patch({{0, -1.1f}, {2, 1}, {2, 1.9f}, {0, -0.2f}}).Decal(skin.Lighter(0.24f));
-    half += dart.Repeated(3, {0, 0, 2.1f}).At(0, 0.04f, -0.5f);
-    const Model roundel = Disc(1.5f).Decal(kTrim) + Patch(Star(4, 1.3f, 0.42f)).Decal(kNavy).At(0, 0.02f, 0);
-    half += roundel.At(10.2f, 0.04f, 9);
-    half += Patch({{0, -17.5f}, {13.6f, 12.4f}, {13.35f, 12.6f}, {0, -16.7f}}).Glowing(kTrim).At(0, 0.04f, 0);
-    return half.Mirrored();
+    const Model dart = Patch({{0, -1.1f}, {2, 1}, {2, 1.9f}, {0, -0.2f}}).Decal(skin.Lighter(0.34f));
+    const Model bolt =
+        Patch({{0.45f, 1.1f}, {-0.7f, -0.2f}, {-0.1f, -0.2f}, {-0.45f, -1.1f}, {0.7f, 0.25f}, {0.1f, 0.25f}});
+    Model markings = dart.Repeated(3, {0, 0, 2.1f}).At(0, 0, -0.5f);
+    markings += (Disc(1.45f).Decal(kTrim) + bolt.Decal(kNavy).At(0, 0.02f, 0)).At(10.2f, 0, 9);
+    markings += Plate(1.3f, 0.2f).Decal(skin.Darker(0.4f)).Repeated(4, {0.22f, 0, 0.55f}).At(4.6f, 0, -2.6f);
+    markings += Patch({kDeck[0], kDeck[1], {13.35f, 12.6f}, {0, -16.7f}}).Glowing(kTrim);
+    return Patch(kDeck).Decal(skin) + panels.At(0, 0.02f, 0) + markings.At(0, 0.04f, 0);
 }
 
-/// The slope from the back down to the knife edge. It is where a body is lost, and is painted so.
-Model Brink() {
-    Model half;
-    for (std::size_t i = 0; i + 1 < kDeck.size(); ++i) {
-        half += Facet({OnDeck(kDeck[i]), OnDeck(kDeck[i + 1]), OnRim(kRim[i + 1]), OnRim(kRim[i])}, kGold);
+/// The right half of the slope down to the knife edge. That is where a body is lost, and it is painted so.
+Model Slope() {
+    constexpr float kUnpainted = 0.68f;
+    const auto stripe = [](std::size_t i) { return Lerp(OnDeck(kDeck[i]), OnRim(kRim[i]), kUnpainted); };
+    Model slope;
+    for (std::size_t i = 0, next = 1; next < kDeck.size(); i = next++) {
+        slope += Facet({OnDeck(kDeck[i]), OnDeck(kDeck[next]), stripe(next), stripe(i)},
+                       Pigment(kSkin).Darker(0.28f));
+        slope += Facet({stripe(i), stripe(next), OnRim(kRim[next]), OnRim(kRim[i])}, kGold)
+                     .Patterned(Pattern::Hazard, kCoral, 1.8f);
     }
-    const Model edge = Slab(Symmetric(kRim), 0.7f, 0.3f).Matte(kNavy).Scaled(1.04f, 1, 1.03f);
-    return half.Patterned(Pattern::Hazard, kNavy, 2.2f).Mirrored() + edge.At(0, kRimHeight, 0);
+    return slope;
 }
 
-void AddWings(GameObject& set) {
-    AddFlooring(set, Panels() + Brink());
-    for (const float side : {-1.f, 1.f}) {
-        for (const auto& piece : {std::vector<int>{0, 1, 2, 3}, std::vector<int>{0, 3, 4}}) {
-            std::vector<Vec3> corners;
-            for (const int i : piece) {
-                const Vec3 flip{side, 1, 1};
-                corners.insert(corners.end(), {OnDeck(kDeck[i]) * flip, OnRim(kRim[i]) * flip,
-                                               (OnRim(kRim[i]) + kDown) * flip});
-            }
-            AddHull(set, corners);
+Model Wings() {
+    const Model edge = Slab(Symmetric(kRim), 0.7f, 0.3f).Matte(kNavy).Scaled(1.03f, 1, 1.02f);
+    return (Panels() + Slope()).Mirrored() + edge.At(0, kRimHeight, 0);
+}
+
+Model Fins() {
+    const Contour outline = {{-3.4f, 0}, {2.6f, 0}, {6.2f, 7.6f}, {3.2f, 8.2f}};
+    const Model fin =
+        Extrude(outline, 0.6f, 0.25f).Glossy(kSkin).Banded(kCoral, 6, 10).Banded(kCream, 5.2f, 6);
+    return fin.Turned(0, -48).Turned(0, 0, -12).At(2, 1.8f, 15).Mirrored();
+}
+
+/// Each side is two convex pieces: the wing, and its half of the body.
+void AddWing(GameObject& set, float side) {
+    const Vec3 flip{side, 1, 1};
+    for (const std::vector<int>& piece : {std::vector{0, 1, 2, 3}, std::vector{0, 3, 4}}) {
+        std::vector<Vec3> corners;
+        for (const int i : piece) {
+            const Vec3 rim = OnRim(kRim[i]) * flip;
+            corners.insert(corners.end(), {OnDeck(kDeck[i]) * flip, rim, rim + kDown});
         }
+        AddGround(set, corners);
     }
-    for (const float side : {-1.f, 1.f}) {
-        AddProp(set, Ball(0.45f).Glowing(side < 0 ? kLeaf : kCoral), {{side * 16.2f, -0.7f, 13.2f}});
-    }
+    AddProp(set, Ball(0.45f).Glowing(side < 0 ? kLeaf : kCoral), {OnRim(kRim[1]) * flip});
 }
 
 /// He has just noticed what is going on behind him.
@@ -88,22 +98,23 @@ Model Pilot() {
 }
 
 void AddCockpit(GameObject& set, Vec3 place) {
-    const Vec3 peak{0, 2.3f, 0.6f};
+    const Vec3 peak{0, 2.4f, 1.4f};
     const std::vector<Vec3> sill = {
         {0, 0, -3.4f}, {1.9f, 0, 0.4f}, {1.3f, 0, 2.2f}, {-1.3f, 0, 2.2f}, {-1.9f, 0, 0.4f}};
-    Model frame = Patch(Symmetric({{0, -3.4f}, {1.9f, 0.4f}, {1.3f, 2.2f}})).Decal(0x2F2A5E).At(0, 0.06f, 0);
+    Model frame = Patch(Symmetric({{0, -3.4f}, {1.9f, 0.4f}, {1.3f, 2.2f}})).Decal(0x2FA8B8).At(0, 0.06f, 0);
     Model glass;
     for (std::size_t i = 0; i < sill.size(); ++i) {
         const Vec3 next = sill[(i + 1) % sill.size()];
-        frame += (Beam(sill[i], next, 0.3f) + Beam(sill[i], peak, i == 0 ? 0.1f : 0.18f)).Matte(kSteel);
-        glass += Facet({sill[i], next, peak}, i % 2 == 0 ? kTrim : kGlass).Faded(0.3f);
+        frame += Beam(sill[i], next, 0.3f).Matte(kSteel);
+        if (i > 0) frame += Beam(sill[i], peak, 0.18f).Matte(kSteel);
+        glass += Facet({sill[i], next, peak}, i % 2 == 0 ? kTrim : kGlass).Faded(0.2f);
     }
-    GameObject& cockpit = AddProp(set, frame + Pilot().At(0, 0.6f, 0.2f), {place});
+    GameObject& cockpit = AddProp(set, frame + Pilot().Scaled(1.25f).At(0, 0.7f, 0.3f), {place});
     AddVeil(cockpit, glass);
 
     std::vector<Vec3> corners = sill;
     corners.push_back(peak);
-    AddHull(cockpit, corners);
+    AddGround(cockpit, corners);
 }
 
 /// The spine between the engines, which the gale piles fighters against, and the two fins on it.
@@ -113,19 +124,23 @@ void AddTail(GameObject& set) {
                       .At(0, 2.3f, 0);
     spine += Box({0.5f, 0.9f, 0.2f}).Glowing(kTrim).At(0, 1.1f, 9.55f).Row(4, {0.9f, 0, 0});
     AddSolid(set, spine);
-
-    const Contour outline = {{-3, 0}, {2.2f, 0}, {6.4f, 8.5f}, {4, 9}};
-    const Model fin =
-        Extrude(outline, 0.6f, 0.25f).Glossy(kSkin).Banded(kCoral, 6.6f, 10).Banded(kCream, 5.8f, 6.6f);
-    AddProp(set, fin.Turned(0, -62).Turned(0, 0, -20).At(1.6f, 1.8f, 15.5f).Mirrored());
+    AddProp(set, Fins());
 }
 
 }  // namespace
 
 void AddStealthJet(GameObject& set) {
-    AddWings(set);
+    AddFlooring(set, Wings());
+    AddWing(set, -1);
+    AddWing(set, 1);
     AddCockpit(set, {0, 0, -12});
     AddTail(set);
+}
+
+Model Wingman() {
+    const Model canopy = Cone(2, 2, 0, 4).Scaled(1, 1, 1.8f).Glowing(kTrim, 0.5f).At(0, 0, -11);
+    const Model engine = Cylinder(2.4f, 8, 0, 8).Decal(kSkin) + Disc(1.9f).Glowing(0xFF7A2E).At(0, 4.1f, 0);
+    return Wings() + Fins() + canopy + engine.Turned(-90).At(5.2f, 2, 13).Mirrored();
 }
 
 }  // namespace dustup

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kSlant = 17;  ///< Degrees. Square to the screen, fields look like a floor.
 constexpr float kNearestHalfWidth = 55;
-constexpr float kWidening = 0.42f;
+constexpr float kWidening = 0.7f;
 constexpr float kNearestRow = -30;
 constexpr float kWoodedShare = 0.55f;
 

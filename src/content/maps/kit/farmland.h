@@ -10,7 +10,7 @@ struct FarmlandPlan {
     std::vector<Color> crops;
     Color lanes;
     float field = 22;   ///< The side of one.
-    float reach = 190;  ///< Ahead. The land widens with the view.
+    float reach = 140;  ///< Ahead. The land widens with the view.
     float treeHeight = 5;
     std::uint64_t seed = 3;
 };

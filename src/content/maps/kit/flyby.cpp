@@ -4,7 +4,7 @@ namespace dustup {
 namespace {
 
 constexpr float kNearEnd = -40;
-constexpr float kFarEnd = 200;
+constexpr float kFarEnd = 150;
 
 /// Slides along z, and jumps back by a whole tile, which cannot be seen.
 class Conveyor : public Component {

@@ -59,6 +59,10 @@ GameObject& AddGround(GameObject& parent, const Contour& outline, float depth, S
         corners.emplace_back(corner.x, 0, corner.y);
         corners.emplace_back(corner.x, -depth, corner.y);
     }
+    return AddGround(parent, corners, spot);
+}
+
+GameObject& AddGround(GameObject& parent, const std::vector<Vec3>& corners, Spot spot) {
     GameObject& ground = AddPiece(parent, "Ground", spot);
     ground.SetLayer(kGroundLayer);
     ground.Add<ConvexCollider>(corners);

@@ -37,6 +37,8 @@ GameObject& AddVeil(GameObject& parent, const Model& model, Spot spot = {});
 /// Unseen ground: a box, or a slab whose top is a convex outline in x and z at the spot's height.
 GameObject& AddGround(GameObject& parent, const Bounds& block, Spot spot = {});
 GameObject& AddGround(GameObject& parent, const Contour& outline, float depth, Spot spot = {});
+/// Unseen ground of any convex shape: the hull of `corners`.
+GameObject& AddGround(GameObject& parent, const std::vector<Vec3>& corners, Spot spot = {});
 
 /// A box that kills whoever enters it, and takes loose weapons out of play.
 GameObject& AddKillVolume(GameObject& parent, const Bounds& block);

@@ -1,9 +1,11 @@
 #include "content/maps/silo/farmstead.h"
 
+#include "content/maps/kit/birds.h"
 #include "content/maps/kit/clouds.h"
 #include "content/maps/kit/farmland.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/map_palette.h"
+#include "engine/graphics/particles/particle_effect.h"
 
 namespace dustup {
 namespace {
@@ -12,6 +14,9 @@ using namespace map_palette;
 
 constexpr Color kBarnRed = Hex(0xF0544F);
 constexpr Color kWheat = Hex(0xFFCF4D);
+
+constexpr Vec3 kElevator{0, 0, 33};
+constexpr Vec3 kSpout{8.6f, 4.6f, -7.6f};  ///< The right one, from the elevator.
 
 /// A gambrel-roofed shed, its gable towards -z.
 Model Barn(Vec3 size) {
@@ -44,10 +49,30 @@ Model Elevator() {
     Model elevator = Barn({9, kSiloHeight + 5, 7}).At(0, -kSiloHeight, 0);
     const Model sign =
         Cylinder(1.9f, 0.4f).Matte(kTeal).Turned(90) + WheatEar().Scaled(0.9f).At(0, 0, -0.25f);
-    elevator += sign.At(0, -0.6f, -3.6f);
-    const Model chute = Pipe({{4, 6, -1}, {9, 4.6f, -3}, {9, 2.8f, -3}}, 0.6f).Glossy(kSteel) +
-                        Cone(1.1f, 1, 0.6f).Glossy(kGold).At(9, 1.9f, -3);
+    elevator += sign.At(0, -0.4f, -3.6f);
+    const Model chute = Pipe({{4, 8.5f, -1}, kSpout + 2.4f * kUp, kSpout + kUp}, 0.55f).Glossy(kSteel) +
+                        Cone(0.95f, 1, 0.6f).Glossy(kCoral).At(kSpout);
     return elevator + chute.Mirrored();
+}
+
+/// Grain pours from `spout` onto a heap on the roof below.
+void AddGrainFall(GameObject& set, Vec3 spout) {
+    const Model heap = Lathe(Spline({{2.1f, 0}, {1.2f, 0.3f}, {0.45f, 0.85f}, {0, 1}}), 0, 16)
+                           .Matte(kWheat)
+                           .Patterned(Pattern::Speckles, 0xE89A2E, 0.4f);
+    AddFlooring(set, heap.Outlined(0), {WithY(spout, 0.03f)});
+
+    auto& grain =
+        AddPiece(set, "Grain", {spout})
+            .Add<ParticleEffect>(ParticleRecipe{
+                .emission =
+                    {.rate = 60, .loop = true, .axis = kDown, .angle = {0, 6}, .box = {0.7f, 0, 0.7f}},
+                .motion = {.life = {0.7f}, .speed = {2, 3}, .gravity = 10},
+                .look = {.colors = {kWheat, Hex(0xFFB02E), Hex(0xFFE68F)},
+                         .size = {0.16f, 0.28f},
+                         .growth = {.start = 1, .end = 0.7f}}});
+    grain.playOnAwake = true;
+    grain.UseUnscaledTime();
 }
 
 Model DomedSilo(float radius, float height, Pigment cap) {
@@ -72,7 +97,7 @@ Model Tractor(Pigment paint) {
 }
 
 Model Yard() {
-    Model yard = Patch(Loop({{-20, -8}, {-27, 25}, {-18, 50}, {20, 52}, {28, 25}, {19, -9}}))
+    Model yard = Patch(Loop({{-8, -4}, {-19, 20}, {-12, 38}, {13, 40}, {20, 22}, {8, -4}}))
                      .Decal(0xF2CFA0)
                      .At(0, 0.4f, 0);
     yard += Barn({12, 6, 16}).Turned(0, 25).At(-25, 0, 62);
@@ -118,10 +143,14 @@ void AddFarmstead(Arena& arena) {
         .crops = {kWheat, Hex(0xFFE07A), Hex(0xFFB547), Hex(0x9CDB5E), Hex(0xFFD95E), Hex(0x6FCF6A)},
         .lanes = Hex(0xFFF0C2)};
     AddBackdrop(set, Farmland(harvest) + Yard(), {ground});
-    AddProp(set, Elevator(), {{0, 0, 35}});
-    AddWindPump(arena, {16, 3, 46});
+    AddProp(set, Elevator(), {kElevator});
+    AddGrainFall(set, kElevator + kSpout);
+    AddGrainFall(set, kElevator + kSpout * Vec3(-1, 1, 1));
+    AddWindPump(arena, {17, 1, 47});
     AddTractor(arena.scene, ground + Vec3(0, 0, 2), 15, kBarnRed);
     AddTractor(arena.scene, ground + Vec3(20, 0, 80), 12, kTeal);
+    AddCloudBank(set, 128, -26);
+    AddBirds(arena.scene, {-4, -9, 20}, 27, kNavy);
     AddClouds(set, {{-26, 16, 110, 4.5f}, {30, 11, 120, 5}});
     AddDriftingClouds(arena.scene, {1, 0, 0}, {{-22, -6, 80, 3}, {18, -8, 100, 3.5f}});
 }

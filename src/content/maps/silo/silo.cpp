@@ -22,8 +22,9 @@ const Sky kHarvest{.sun = {-0.7f, 1, -0.4f},
                    .lowSky = Hex(0xBDF0F0),
                    .horizon = Hex(0xFFF5D0),
                    .depths = Hex(0xFFE0A0),
-                   .fogDistances = {35, 200},
-                   .fogDepths = {20, 75}};
+                   .horizonHeight = 0.88f,
+                   .fogDistances = {50, 190},
+                   .fogDepths = {25, 110}};
 
 constexpr float kRadius = 8.2f;
 constexpr float kPadFromMiddle = 5.6f;
@@ -37,23 +38,36 @@ struct Silo {
 
 /// Each has a pad to the next, and the last to the first.
 const std::array kSilos = {
-    Silo{{0, 0, 0}, Hex(0x8FD0C8), kTeal, "...##..##..##..."},
-    Silo{{-9.6f, 0, 19.5f}, Hex(0xF0B4A4), kCoral, "###..##......###"},
-    Silo{{9.6f, 0, 21}, Hex(0xB4B4EB), Hex(0x8A6BE8), "##......##...###"},
+    Silo{{0, 0, 0}, Hex(0x86D9D0), kTeal, "...###....###..."},
+    Silo{{-9.6f, 0, 19.5f}, Hex(0xFFBFA8), kCoral, "###..##......###"},
+    Silo{{9.6f, 0, 21}, Hex(0xBFB8FA), Hex(0x8A6BE8), "##......##...###"},
 };
+
+/// The lid of the filling hatch, flush with the roof.
+Model Hatch(Pigment sheet) {
+    const Pigment iron = sheet.Darker(0.3f);
+    const Model wheel = Ring(0.85f, 1.12f) + Plate(2, 0.22f).Fanned(2, 45, 135) + Disc(0.34f);
+    const Model bolts = Disc(0.14f).At(0, 0, 2.35f).Around(10);
+    return Ring(2.05f, 2.65f).Decal(iron) + Disc(2.05f).Decal(sheet.Darker(0.14f)) +
+           (wheel + bolts).Decal(sheet.Lighter(0.6f)).At(0, 0.02f, 0);
+}
 
 Model Roof(const Silo& silo, const Contour& rim) {
     const Pigment sheet = silo.roof;
     Model roof = Slab(rim, 0.7f).Scaled(1.06f, 1, 1.06f).Matte(silo.band).At(0, -0.08f, 0);
     roof += Patch(rim).Decal(sheet).Gored(sheet.Darker(0.05f), 16);
+    const Model seams =
+        Plate(0.12f, kRadius - 2.7f).At(0, 0, kRadius / 2 + 1.3f).Around(16) + Ring(5.2f, 5.32f);
+    return roof + (Hatch(sheet) + seams.Decal(sheet.Lighter(0.3f))).At(0, 0.02f, 0);
+}
 
-    // The filling hatch, with the grain just under its bars.
-    Model hatch = Ring(2.1f, 2.6f).Decal(kCream) +
-                  Disc(2.1f).Decal(0xFFD45E).Patterned(Pattern::Speckles, 0xE8A030, 0.45f);
-    hatch += Plate(4.3f, 0.16f).Decal(kCream).Fanned(3, 0, 120).At(0, 0.02f, 0);
-    const Model rivets =
-        Disc(0.13f).Decal(sheet.Lighter(0.45f)).At(0, 0, 4.2f).Repeated(2, {0, 0, 2.4f}).Around(16);
-    return roof + (hatch + rivets).At(0, 0.02f, 0);
+/// One bay of the guard rail: a hoop of pipe over a kick plate.
+Model Hoop(float length, Pigment paint) {
+    const Detail coarse(0.7f);
+    const float end = length / 2 - 0.25f;
+    const Model hoop = Pipe({{0, 0, -end}, {0, 1.9f, -end}, {0, 1.9f, end}, {0, 0, end}}, 0.15f) +
+                       Capsule({0, 1.15f, -end}, {0, 1.15f, end}, 0.1f);
+    return hoop.Glossy(kCream) + Box({0.8f, 0.9f, length}).Matte(paint);
 }
 
 Model Walls(const Silo& silo) {
@@ -81,7 +95,8 @@ void AddSilo(GameObject& set, const Silo& silo) {
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const Vec2 from = rim[i];
         const Vec2 to = rim[(i + 1) % rim.size()];
-        AddRailing(tower, {from.x, 0, from.y}, {to.x, 0, to.y}, silo.rim.substr(i, 1), {.rails = silo.band});
+        AddBarrier(tower, {from.x, 0, from.y}, {to.x, 0, to.y}, silo.rim.substr(i, 1),
+                   [&](float length, int) { return Hoop(length, silo.band); });
     }
 }
 
@@ -100,11 +115,11 @@ void AddRoundTrip(Scene& scene) {
 }  // namespace
 
 void BuildSilo(Scene& scene) {
-    Arena arena(scene, {.size = {16, 16},
+    Arena arena(scene, {.size = {28, 30},
                         .sky = kHarvest,
                         .timeScore = 350,
                         .navigation = false,
-                        .view = {.height = 18, .distance = 18, .halfWidth = 18, .turn = 14}});
+                        .view = {.height = 19, .distance = 20, .halfWidth = 18, .turn = 14}});
     for (const Silo& silo : kSilos) AddSilo(arena.Set(), silo);
     AddRoundTrip(scene);
     AddFarmstead(arena);
@@ -112,7 +127,7 @@ void BuildSilo(Scene& scene) {
 
     const BotOptions physical{.steering = BotSteering::Physical};
     arena.AddPlayer({0, 0, -4}).Add<BalloonIndex>();
-    arena.AddBot<AiSpecialSilo, BalloonIndex>({3, 0, 4.5f}, physical);
+    arena.AddBot<AiSpecialSilo, BalloonIndex>({4, 0, 3.5f}, physical);
     arena.AddBot<AiSpecialSilo, BalloonIndex>(kSilos[1].top + Vec3(-2, 0, 2), physical);
     arena.AddBot<AiSpecialSilo, BalloonIndex>(kSilos[2].top + Vec3(2, 0, 4), physical);
 }
