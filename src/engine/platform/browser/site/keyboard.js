@@ -20,7 +20,7 @@ export class Keyboard {
             if (kept < after.length) send({ type: 'text', text: after.slice(kept).join('') });
             this.#before = after;
         };
-        this.#field.onkeydown = (event) => event.key === 'Enter' && send({ type: 'enter' });
+        this.#field.addEventListener('keydown', (event) => event.key === 'Enter' && send({ type: 'enter' }));
         this.#field.onblur = () => this.#shown && send({ type: 'enter' });
     }
 
