@@ -87,11 +87,11 @@ protected:
     void ExpectPlayable(bool fight) const {
         HeadlessGame game(options);
         MenuWalker walker(game.driver, 1);
-        walker.WalkToNextRound();
+        walker.WalkToAStart();
         if (!fight) return;
 
         EXPECT_NE(Fight(game.driver).result, FightResult::Timeout);
-        walker.WalkToNextRound();
+        walker.WalkToAStart();
     }
 
     TempFolder folder;
@@ -148,6 +148,7 @@ TEST_F(Reliability, ATruncatedOrGarbledFileStillGivesAPlayableGame) {
             random.Pick(bytes) = static_cast<char>(random.Bits());
         Remove();
         WriteFile(save, bytes);
+        SCOPED_TRACE(trial);
         ASSERT_NO_THROW(ExpectPlayable(false));
     }
 }

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/base/lists.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 #include "game/core/flow/maps.h"
 #include "game/menus/videos/ads_controller.h"
 #include "playtest/game_driver.h"
@@ -22,6 +25,11 @@ constexpr std::string_view kWaysOn[] = {"ConfirmNewGame", "NewGamePlus", "Box", 
 constexpr double kReadingSeconds = 2.5;
 constexpr double kPatienceSeconds = 300;
 
+[[noreturn]] void ThrowStuck() {
+    throw std::runtime_error(fmt::format("there is no way on from {}, which shows: {}", ActiveScene().Name(),
+                                         fmt::join(Ui::Get().VisibleTexts(), " | ")));
+}
+
 }  // namespace
 
 void MenuWalker::BuyUpgrades() {
@@ -38,8 +46,7 @@ std::vector<std::string> MenuWalker::WalkToNextRound() {
     std::vector<std::string> taps;
     const Ref<Scene> left = ActiveScene();
     for (double waited = 0; left || !IsMap(ActiveScene().BuildIndex()); waited += kReadingSeconds) {
-        if (waited > kPatienceSeconds)
-            throw std::runtime_error(fmt::format("there is no way on from {}", ActiveScene().Name()));
+        if (waited > kPatienceSeconds) ThrowStuck();
 
         const std::string_view button = ChooseButton();
         if (!button.empty()) {
@@ -51,6 +58,11 @@ std::vector<std::string> MenuWalker::WalkToNextRound() {
     }
     driver.Wait(kReadingSeconds);
     return taps;
+}
+
+void MenuWalker::WalkToAStart() {
+    if (!driver.CanTap("Start")) WalkToNextRound();
+    if (!driver.CanTap("Start")) ThrowStuck();
 }
 
 std::string_view MenuWalker::ChooseButton() {

@@ -25,6 +25,9 @@ public:
     /// throws if it finds no way on.
     std::vector<std::string> WalkToNextRound();
 
+    /// From anywhere but a running round to a start button that can be pressed. Throws if there is none.
+    void WalkToAStart();
+
 private:
     std::string_view ChooseButton();
 

@@ -45,7 +45,7 @@ public:
         if (IsInARound() && Fight(driver).result == FightResult::Timeout) {
             throw std::runtime_error(fmt::format("a round on {} was never decided", ActiveScene().Name()));
         }
-        walker.WalkToNextRound();
+        walker.WalkToAStart();
     }
 
     JsonObject Report() const {
