@@ -231,6 +231,11 @@ bool Brain::IsOverGround() const {
     // The ray starts at the knees, since the soles of a fighter that has landed lie in the ground's surface.
     constexpr float kKnees = 0.5f;
     constexpr float kReach = 1;
+    
+    // One that comes to rest on a rim has nothing under its middle, and would never get its legs back.
+    constexpr float kRestingSpeed = 0.05f;
+    if (IsJumping && Length(rb->velocity) < kRestingSpeed) return true;
+
     const LayerMask ground = GravityControl::Instance().groundLayerMask;
     return PhysicsWorld::Get().Raycast(Position() + kUp * kKnees, kDown, kKnees + kReach, ground).has_value();
 }
@@ -240,6 +245,9 @@ void Brain::Hover(bool hover) {
     Hovering = hover ? 1 : 0;
     HoverMuscles(hover, Female);
     CharacterAnimator->RestringHoverAnim(hover);
+
+    // It may be lying on the air, and nothing else would right it until it is next steered.
+    if (!hover) Owner().SetRotation(LookRotation(Flat(Owner().Forward())));
 }
 
 void Brain::HoverMuscles(bool active, bool female) {
