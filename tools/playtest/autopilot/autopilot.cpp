@@ -11,6 +11,7 @@
 #include "game/fighters/brain/player_brain.h"
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/combat/monster_prop.h"
+#include "game/fighters/locomotion/character_hover.h"
 #include "game/levels/launchers/jump_spring.h"
 #include "playtest/autopilot/escape.h"
 #include "playtest/autopilot/route.h"
@@ -81,11 +82,12 @@ bool WaitsInReserve(const Brain& bot) {
 
 bool IsOnItsFeet(const Brain& bot) { return !bot.IsKnockedOut(); }
 
-/// One that is still in flight may need no more help, and neither does one that will not beat the count.
+/// One that is still in flight may need no more help, and neither does one that will not beat the count,
+/// unless a wind may rouse it.
 bool IsWorthPickingUp(const Brain& bot) {
     const bool flying = Length(bot.MuscleRig->RootBody().velocity) > kFlyingSpeed;
-    const bool outCold = bot.Puppet->LyingTime() > AiBrain::kTimeToDieLying;
-    return bot.IsKnockedOut() && !bot.Jointed() && !flying && !outCold;
+    const bool outCold = bot.Puppet->LyingTime() > AiBrain::kTimeToDieLying && !bot.Get<CharacterHover>();
+    return bot.IsKnockedOut() && !bot.Jointed() && !flying && !outCold && !IsInAcid(bot.Position());
 }
 
 }  // namespace
@@ -107,6 +109,8 @@ bool Autopilot::IsInControl() const {
 }
 
 void Autopilot::ChooseAndAct() {
+    if (me->Hovering) floorHeight = FloorUnder(me->Position()).value_or(floorHeight);
+    if (IsStranded()) return Steer(WayToSafety(Here()));
     if (const Brain* victim = me->Grab->OtherBrain) return CarryToDoom(*victim);
 
     const std::vector<const Brain*> opponents = Bots(IsOnItsFeet);
@@ -133,8 +137,8 @@ void Autopilot::CarryToDoom(const Brain& victim) {
         const std::vector<const Brain*> opponents = Bots(IsOnItsFeet);
         if (!opponents.empty() && DistanceTo(opponents.front()->Position()) < kThreatDistance)
             return BackOff();
-        const std::optional<Vec3> way = WayToDoom(me->Position());
-        if (way && Length(*way) > kThrowRange) return WalkTo(me->Position() + *way);
+        const std::optional<Vec3> way = WayToDoom(Here());
+        if (way && Length(*way) > kThrowRange) return WalkTo(Here() + *way);
     }
     if (spinSeconds > kLongestSpin || (spinSeconds > kShortestSpin && IsOnTarget(victim)))
         return thumb.Lift();
@@ -145,7 +149,7 @@ void Autopilot::CarryToDoom(const Brain& victim) {
 bool Autopilot::IsOnTarget(const Brain& victim) const {
     const RigidBody& hips = victim.MuscleRig->RootBody();
     const Vec3 velocity = Flat(hips.velocity);
-    const Vec3 start = WithY(hips.Position(), me->Position().y);
+    const Vec3 start = WithY(hips.Position(), Here().y);
     return FindDoom(start, Normalized(velocity), Length(velocity) * kFlightSeconds).has_value();
 }
 
@@ -169,12 +173,12 @@ void Autopilot::BackOff() {
     std::vector<Vec3> chasers;
     for (const Brain* bot : Bots(IsOnItsFeet)) chasers.push_back(bot->Position());
     if (DistanceTo(chasers.front()) > kSafeDistance) return Steer(kZero);
-    if (IsTimeToThink()) escape = FindEscape(me->Position(), escape, chasers);
+    if (IsTimeToThink()) escape = FindEscape(Here(), escape, chasers);
     Steer(escape);
 }
 
 void Autopilot::WalkTo(Vec3 goal) {
-    if (IsTimeToThink()) route = PlanRoute(me->Position(), goal, JumpPads());
+    if (IsTimeToThink()) route = PlanRoute(Here(), goal, JumpPads());
     while (route.size() > 1 && DistanceTo(route.front()) < kWaypointReach) route.erase(route.begin());
     Steer(route.empty() ? kZero : ClampLength(Flat(route.front() - me->Position()), 1));
 }
@@ -203,6 +207,10 @@ std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
     });
     return bots;
 }
+
+Vec3 Autopilot::Here() const { return me->Hovering ? WithY(me->Position(), floorHeight) : me->Position(); }
+
+bool Autopilot::IsStranded() const { return me->Hovering ? !FloorUnder(me->Position()) : IsInAcid(Here()); }
 
 float Autopilot::DistanceTo(Vec3 point) const { return Length(Flat(point - me->Position())); }
 

@@ -35,6 +35,9 @@ private:
     /// The living bots that pass `test`, nearest first.
     std::vector<const Brain*> Bots(bool (*test)(const Brain&)) const;
     float DistanceTo(Vec3 point) const;
+    /// Where it stands, or would if the wind let it down.
+    Vec3 Here() const;
+    bool IsStranded() const;
 
     Thumb thumb;
     Ref<Brain> me;
@@ -44,6 +47,7 @@ private:
     Vec3 escape;
     double nextThought = 0;  ///< In game time.
 
+    float floorHeight = 0;  ///< Of the last floor that it floated over.
     float carrySeconds = 0;
     float spinSeconds = 0;
     float recoverySeconds = 0;  ///< Spent backing off; 0 while it fights.

@@ -29,6 +29,7 @@ constexpr float kFighterHeight = 4;
 constexpr float kFighterRadius = 0.7f;
 constexpr float kSafetyMargin = 2;
 constexpr float kStride = 1;
+constexpr float kSightRange = 20;
 constexpr float kFlungBodyRadius = 0.6f;
 
 template <class... Kinds>
@@ -89,6 +90,27 @@ std::optional<Foothold> FindFoothold(Vec3 point) {
     const bool nearHazard = AnyInColumn(*ground, kSafetyMargin, 0, IsDeadly);
     if (nearHazard && AnyInColumn(*ground, kFighterRadius, 0, IsDeadly)) return std::nullopt;
     return Foothold{*ground, nearHazard || IsNearEdge(*ground)};
+}
+
+std::optional<float> FloorUnder(Vec3 point) {
+    const std::optional<RayHit> hit =
+        PhysicsWorld::Get().Raycast(point + kUp, kDown, kSightRange, Floors(), QueryTriggers::Ignore);
+    return hit ? std::optional(hit->point.y) : std::nullopt;
+}
+
+bool IsInAcid(Vec3 point) {
+    return AnyInColumn(point, kFighterRadius, 0,
+                       [](const Collider& collider) { return collider.Owner().Layer() == kAcidLayer; });
+}
+
+Vec3 WayToSafety(Vec3 from) {
+    for (float distance = kStride; distance < kSightRange; distance += kStride) {
+        for (const Vec3& direction : Compass()) {
+            const std::optional<Foothold> place = FindFoothold(from + direction * distance + kUp * kHighestStep);
+            if (place && !place->risky) return direction;
+        }
+    }
+    return kZero;
 }
 
 float ClearRun(Vec3 start, Vec3 direction, float limit) {
