@@ -106,7 +106,8 @@ bool IsInAcid(Vec3 point) {
 Vec3 WayToSafety(Vec3 from) {
     for (float distance = kStride; distance < kSightRange; distance += kStride) {
         for (const Vec3& direction : Compass()) {
-            const std::optional<Foothold> place = FindFoothold(from + direction * distance + kUp * kHighestStep);
+            const std::optional<Foothold> place =
+                FindFoothold(from + direction * distance + kUp * kHighestStep);
             if (place && !place->risky) return direction;
         }
     }

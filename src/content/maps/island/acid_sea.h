@@ -4,7 +4,7 @@
 
 namespace dustup {
 
-inline constexpr Color kAcidColor = Hex(0xA6F020);
+inline constexpr Color kAcidColor = Hex(0x7CF02A);
 
 struct AcidTide {
     float from = -1;  ///< Heights.

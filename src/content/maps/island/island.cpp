@@ -19,7 +19,7 @@ using namespace map_palette;
 constexpr Vec2 kSummit{5, 0};
 constexpr Vec2 kBeachFoot{12.5f, -0.9f};
 constexpr Vec2 kReef{26, -1.1f};
-constexpr AcidTide kTide{.from = -0.66f, .to = -0.1f, .delay = 4, .duration = 36};
+constexpr AcidTide kTide{.from = -0.66f, .to = -0.14f, .delay = 4, .duration = 36};
 
 constexpr Color kSand = Hex(0xFFDDA8);
 constexpr Color kBasalt = Hex(0x8468C4);
@@ -60,13 +60,13 @@ Model Beach() {
         return WithY(p * swell, p.y);
     };
     const Model sand = Lathe({kBeachFoot, kSummit, {0, 0}}, 0, 48).Decal(kSand);
-    const Model lines = sand.Banded(0xFAD09A, -0.4f, -0.22f).Banded(0xF2C08E, -1, -0.52f);
+    const Model lines = sand.Banded(0xFAD09A, -0.3f, -0.16f).Banded(0xF7C890, -1, -0.44f);
     return lines.Warped(wander).Patterned(Pattern::Speckles, 0xE5AE80, 2.4f);
 }
 
 Model TreasureMark() {
-    const Model stroke = Patch(Rectangle({4.4f, 0.9f}, 0.25f)).Decal(0xF7A98A);
-    const Model trail = Ring(3.7f, 3.95f, 0, 11).Decal(0xF3BE8E).Around(18);
+    const Model stroke = Patch(Rectangle({4.4f, 0.9f}, 0.25f)).Decal(0xFF9478);
+    const Model trail = Ring(3.7f, 3.95f, 0, 11).Decal(0xEBAE7E).Around(18);
     return (stroke.Turned(0, 42) + stroke.Turned(0, -45) + trail).At(0, 0.02f, 0);
 }
 
@@ -123,7 +123,15 @@ void AddLand(GameObject& set) {
 
     const Model scree = SeaRock({2.4f, 2.8f, 2.2f}, kBasalt, 1).At(-4.2f, 0.4f, -0.4f) +
                         SeaRock({2.6f, 2, 2.4f}, kBasalt, 4).At(4.2f, 0.2f, -0.8f);
-    AddSolid(set, SkullRock() + scree, {{2.5f, -0.8f, 19}, 8}, Bounds::Around({0, 4, 0}, {11, 8, 6}));
+    AddSolid(set, SkullRock() + scree, {{3.2f, -0.8f, 16.5f}, 12}, Bounds::Around({0, 4, 0}, {11, 8, 6}));
+}
+
+Model FishBones() {
+    const Model head = Slab({{-0.75f, 0.7f}, {0.75f, 0.7f}, {0.5f, 1.5f}, {0, 1.9f}, {-0.5f, 1.5f}}, 0.2f, 0);
+    const Model tail = Slab({{0, -1.1f}, {0.7f, -2}, {0, -1.7f}, {-0.7f, -2}}, 0.2f, 0);
+    const Model ribs = Box({1.4f, 0.2f, 0.2f}, 0).Row(3, {0, 0, 0.5f}) + Box({0.2f, 0.2f, 2.4f}, 0);
+    const Model eye = Plate(0.55f, 0.13f).Turned(0, 45).Mirrored().Decal(kInk).At(0, 0.02f, 1.15f);
+    return ((head + tail + ribs.At(0, -0.1f, -0.2f)).Decal(kCream) + eye).At(0, 0.4f, 0);
 }
 
 void AddFlotsam(GameObject& sea) {
@@ -133,8 +141,9 @@ void AddFlotsam(GameObject& sea) {
          {Vec3(-8, 0, 13), Vec3(11.5f, 0, 9.5f), Vec3(4.5f, 0, -12), Vec3(-13.5f, 0, -1)}) {
         AddAfloat(sea, drum, {place, place.x * 30});
     }
-    const Model rib = Tube({{1.2f, -0.2f, 0}, {1, 1.1f, 0}, {0.2f, 1.7f, 0}}, 0.17f, 0.1f).Mirrored();
-    AddAfloat(sea, rib.Row(4, {0, 0, 0.9f}).Decal(kCream), {{-4.5f, 0, -13}, 60});
+    for (const Vec3& place : {Vec3(-3.6f, 0, -12.2f), Vec3(-5.5f, 0, 17), Vec3(13, 0, -3)}) {
+        AddAfloat(sea, FishBones(), {place, place.z * 12});
+    }
 }
 
 void AddHorizon(GameObject& set) {

@@ -40,10 +40,10 @@ Model Lantern() {
 
 /// Along +z, fading with distance.
 Model LightBeam() {
-    constexpr float kLength = 24;
-    Model beam = Lathe({{0.6f, 1}, {2.6f, kLength}}, 0, 10).Decal(kLamplight);
+    constexpr float kLength = 17;
+    Model beam = Lathe({{0.6f, 1}, {2, kLength}}, 0, 10).Decal(0xFFF6E6);
     for (Vertex& vertex : beam.vertices)
-        vertex.color.a = PackFraction(0.45f * (1 - vertex.position.y / kLength));
+        vertex.color.a = PackFraction(0.5f * (1 - vertex.position.y / kLength));
     return beam.Turned(88);
 }
 

@@ -25,16 +25,21 @@ struct Footing {
 
 constexpr Footing kGallery{{0, 0, 8}, 8.5f};
 constexpr Footing kStack{{-1, 1.5f, -9}, 5.8f};
-constexpr Footing kSkerry{{11.5f, 0, -3.5f}, 4.6f};
+constexpr Footing kSkerry{{13, 0, -8}, 5};
+/// It keeps the gallery's pad out of the brawl.
+constexpr Spot kJetty{{7.3f, 0, 0.7f}, 135};
 
 constexpr float kSeaLevel = -3.6f;
 constexpr float kSeaBed = -8;
-constexpr Color kRock = Hex(0x8E7FC8);
-constexpr Color kTurf = Hex(0x7FCFA0);
+constexpr Color kRock = Hex(0x7F84E0);
+constexpr Color kTurf = Hex(0xF7C98C);
+constexpr Color kFoam = Hex(0xFFF4FA);
 constexpr Color kLamplight = Hex(0xFFE38A);
 
 Sky SunsetSky() {
     Sky sky = kDuskSky;
+    sky.sunlit = {1.05f, 0.96f, 0.94f};
+    sky.horizon = Hex(0xFFC0A0);
     sky.horizonHeight = 0.9f;
     sky.fogDistances = {35, 160};
     sky.depths = Hex(0xE08FC8);
@@ -56,8 +61,19 @@ void AddWaterline(Arena& arena, const Footing& footing) {
     AddFlooring(arena.Set(), boulders, {center});
 
     GameObject& surf = arena.scene.Create("Surf", center + kUp * 0.1f);
-    AddBackdrop(surf, Patch(WavyCircle(footing.radius + 2.1f, 0.04f, 11)).Decal(0xFFEFF4))
+    AddVeil(surf, Patch(WavyCircle(footing.radius + 1.6f, 0.035f, 11)).Decal(kFoam).Faded(0.85f))
         .Add<IdleMotion>(IdleMotion::Plan{.rock = {0, 7, 0}, .period = footing.radius * 0.6f});
+}
+
+/// A tide pool, and sea pinks round the brink.
+Model RockLife(float radius) {
+    const Model pool = Patch(WavyCircle(1.25f, 0.08f, 4)).Decal(0xB9B4F2) +
+                       Patch(WavyCircle(1, 0.08f, 4)).Decal(0x6FC4F8).At(0, 0.015f, 0) +
+                       Patch(Star(5, 0.5f, 0.22f)).Decal(kCoral).At(0.2f, 0.03f, 0);
+    const Model flowers = Ball(0.17f, 6).Decal(0xFF8FC8).At(0, 0.38f, 0.28f).Around(3);
+    const Model tuft = (Dome({0.62f, 0.4f, 0.55f}, 8).Matte(0x3FBF95) + flowers).At(0, 0, radius - 0.8f);
+    return pool.At(0.5f * radius, 0.015f, 0.1f * radius) + tuft.Fanned(2, 118, 134) +
+           tuft.Fanned(3, 232, 292) + tuft.Turned(0, 42);
 }
 
 void AddRock(Arena& arena, const Footing& rock) {
@@ -74,8 +90,8 @@ void AddRock(Arena& arena, const Footing& rock) {
     }
     const Model turf = Patch(WavyCircle(rock.radius - 0.8f, 0.05f, 7))
                            .Decal(kTurf)
-                           .Patterned(Pattern::Speckles, 0xB6EDB8, 2.2f);
-    AddFlooring(arena.Set(), cliff + turf, {rock.center});
+                           .Patterned(Pattern::Speckles, 0xE8A878, 1.6f);
+    AddFlooring(arena.Set(), cliff + turf + RockLife(rock.radius), {rock.center});
     AddWaterline(arena, rock);
 }
 
@@ -116,7 +132,7 @@ void AddGallery(Arena& arena) {
                              (wall.At(0, -0.3f, 0) + coping).At(0, -0.08f, 0));
 
     // Anticlockwise from the far corner.
-    AddRailing(gallery, outline, {"##", "##", "..", "..", "##", "..", "..", "##", "..", "..", "##", "##"},
+    AddRailing(gallery, outline, {"##", "##", "..", "..", "##", "..", "##", "  ", "##", "..", "##", "##"},
                {.rails = kTeal});
     AddSolid(gallery, Cottage(), {{3.1f, 0, 5.3f}, 24});
     AddLampPost(gallery, {-7.3f, 0, 4.2f});
@@ -126,26 +142,35 @@ void AddGallery(Arena& arena) {
     AddWaterline(arena, kGallery);
 }
 
-/// Both ways between the stack and the gallery, and round by the skerry.
+void AddJetty(GameObject& set) {
+    const Model boards =
+        Box({4, 0.4f, 4.6f}, 0.08f).Matte(0xE0A070).Patterned(Pattern::Bands, 0xCF8C60, 1.3f);
+    const Model pile =
+        Cylinder(0.32f, 5, 0.08f, 8).Matte(0xB9744F).Banded(kCream, 2.05f, 2.3f).At(2.1f, -2.2f, 0);
+    AddSolid(set, boards.At(0, -0.19f, 0) + pile.Row(2, {0, 0, 3.4f}).Mirrored(), kJetty,
+             Bounds::Around({0, -0.5f, 0}, {4, 1, 4.6f}));
+}
+
+/// They all lead one way round, so that no two jumpers meet in the air.
 void AddPads(Arena& arena) {
+    constexpr float kAngle = 42;
     auto& routes = arena.scene.Add<AiSpringJump>();
     GameObject& pads = arena.scene.Create("Pads");
-    routes.springA = AddJumpPad(pads, {.position = {-3.4f, 1.5f, -5.8f}, .target = {-2.5f, 0, 4.5f}}).Owner();
+    routes.springA = AddJumpPad(pads, {kStack.center + Vec3(-1.2f, 0, 3.8f), {-1.8f, 0, 5}, kAngle}).Owner();
+    AddJumpPad(pads, {kJetty.position + Vec3(0.4f, 0, -0.4f), kSkerry.center + Vec3(1.2f, 0, -0.4f), kAngle});
     AddJumpPad(pads,
-               {.position = {1.8f, 0, 1.7f}, .target = kStack.center + Vec3(0.5f, 0, -0.5f), .angle = 55});
-    AddJumpPad(pads, {.position = {2.9f, 1.5f, -8.2f}, .target = kSkerry.center + Vec3(0.5f, 0, -0.8f)});
-    AddJumpPad(pads, {.position = {9.8f, 0, -1.1f}, .target = {2, 0, 7}});
+               {kSkerry.center + Vec3(-2.8f, 0, -1.8f), kStack.center + Vec3(-1, 0, -1.5f), kAngle + 8});
     arena.director.SpringData = true;
 }
 
 void AddEveningSea(Arena& arena) {
     GameObject& set = arena.Set();
-    AddWater(set, {.height = kSeaLevel, .color = Hex(0x5B6FDE), .ripples = Hex(0xFFC2C8)});
+    AddWater(set, {.height = kSeaLevel, .color = Hex(0x4A76F5), .ripples = Hex(0xFFDDD0)});
     AddBackdrop(set, FarIsle(20, 0x7A6BC8, 0xC9A0D8), {{-36, kSeaLevel, 80}});
     AddBackdrop(set, FarIsle(9, 0x7A6BC8, 0xC9A0D8), {{36, kSeaLevel, 66}, 160});
     const Model needles = SeaRock({2, 4.5f, 2}, kRock, 3) +
                           SeaRock({1.8f, 2.2f, 1.6f}, kRock, 8).At(2.4f, 0, -1) +
-                          Patch(WavyCircle(3.9f, 0.07f, 7)).Decal(0xFFEFF4).At(1, 0.1f, -0.4f);
+                          Patch(WavyCircle(3.9f, 0.07f, 7)).Decal(kFoam).At(1, 0.1f, -0.4f);
     AddBackdrop(set, needles, {{-15, kSeaLevel, 24}});
     AddBackdrop(set, needles.Scaled(0.6f), {{-13, kSeaLevel, -1}, 120});
     AddBackdrop(set, needles.Scaled(0.8f), {{19, kSeaLevel, 17}, 200});
@@ -153,7 +178,7 @@ void AddEveningSea(Arena& arena) {
     AddClouds(set, {{-24, 13, 115, 4}, {33, 12, 110, 3}});
 
     GameObject& afloat = arena.scene.Create("Afloat", kUp * kSeaLevel);
-    AddAfloat(afloat, Buoy(), {{8, 0, -13}});
+    AddAfloat(afloat, Buoy(), {{5.5f, 0, -17}});
     AddAfloat(afloat, Buoy(), {{-13, 0, 11}});
     AddAfloat(afloat, Sailboat(kCoral), {{15, 0, 40}, 195});
 }
@@ -161,12 +186,13 @@ void AddEveningSea(Arena& arena) {
 }  // namespace
 
 void BuildLighthouse(Scene& scene) {
-    Arena arena(scene, {.size = {24, 30},
+    Arena arena(scene, {.size = {26, 30},
                         .sky = SunsetSky(),
                         .timeScore = 400,
                         .killHeight = -12,
                         .weaponDrop = kGallery.center + Vec3(0, 6, -1.8f)});
     AddGallery(arena);
+    AddJetty(arena.Set());
     AddRock(arena, kStack);
     AddRock(arena, kSkerry);
     AddPads(arena);
@@ -175,7 +201,7 @@ void BuildLighthouse(Scene& scene) {
     arena.AddPlayer(kStack.center + Vec3(0.3f, 0, -1));
     arena.AddBot({-4.5f, 0, 6.5f});
     arena.AddBot({3.5f, 0, 7.5f});
-    arena.AddBot(kSkerry.center + Vec3(0.5f, 0, -1));
+    arena.AddBot(kSkerry.center + Vec3(0.5f, 0, 2));
 }
 
 }  // namespace dustup

@@ -35,14 +35,16 @@ Contour Deck() {
 
 Model Hull() {
     const Model plating = Slab(Deck(), kHullDepth, 0.2f).Scaled(1.06f, 1, 1.04f).At(0, -0.08f, 0);
-    return plating.Matte(kNavy).Banded(kCream, -0.9f, 0).Banded(kCoral, -kHullDepth - 1, kSeaLevel + 0.9f);
+    return plating.Matte(kNavy)
+        .Banded(kCream, -1.3f, -0.7f)
+        .Banded(kCoral, -kHullDepth - 1, kSeaLevel + 0.9f);
 }
 
 Model DeckBoards() {
     constexpr Color kWood = Hex(0xF3CB93);
     constexpr Color kHatch = Hex(0x3FB8A8);
     const Model boards =
-        Patch(Deck()).Turned(0, 90).Decal(kWood).Patterned(Pattern::Planks, 0xDDAE78, {7, 1, 2.6f});
+        Patch(Deck()).Turned(0, 90).Decal(kWood).Patterned(Pattern::Planks, 0xDDAE78, {6, 1, 1.7f});
     const Model hatch = Patch(Rectangle({9.6f, 11.6f}, 1.2f)).Decal(kCream).At(0, 0.015f, 0) +
                         Patch(Rectangle({9, 11}, 1)).Decal(kHatch).At(0, 0.03f, 0);
     const Model anchor = Ring(2.1f, 2.7f, 110, 250).At(0, 0, -0.4f) + Plate(0.6f, 4.8f).At(0, 0, -0.4f) +
@@ -72,7 +74,7 @@ Model Funnel() {
 
 Model Bollards() {
     const Model post = Lathe({{0.32f, 0}, {0.28f, 0.7f}, {0.45f, 0.8f}, {0.4f, 1}, {0, 1.05f}}, 0, 8);
-    return (post.Row(2, {0, 0, 1.2f}) + Box({1, 0.2f, 2.3f}, 0.05f).Standing()).Glossy(kNavy, 0.5f);
+    return (post.Row(2, {0, 0, 1.2f}) + Box({1, 0.2f, 2.3f}, 0.05f).Standing()).Glossy(0x6F76B8, 0.5f);
 }
 
 Model Windlass() {
@@ -87,7 +89,7 @@ void AddVessel(GameObject& set) {
     // Anticlockwise from the bow. Amidships the railing is down for loading.
     AddRailing(set, Deck(),
                {"###", "###", "#..", "...#", "#####", "#", "###", "#", "#####", "#...", "..#", "###", "###"},
-               {.rails = kCream});
+               {.kerb = Hex(0x86C8FF), .rails = kCoral});
     AddSolid(set, Bridge(), {kBridge});
     AddProp(set, Funnel(), {kFunnelTop});
     AddSolid(set, Windlass(), {{0, 0, -13}});
@@ -120,11 +122,11 @@ void AddRadarAndSmoke(Scene& scene) {
 /// Scallops of foam along one side of the hull, which spread towards the stern.
 Model Wash() {
     Model wash;
-    for (float z = -17; z < 60; z += 2.6f) {
-        const float beam = 8.6f * std::sqrt(Clamp01((z + 17.5f) / 13));
+    for (float z = -17; z < 60; z += z < -12 ? 0.9f : 2) {
+        const float beam = 8.7f * std::sin(kPi / 2 * Clamp01((z + 17) / 13));
         const float spread = std::max(z, 0.f) * 0.06f;
         wash +=
-            Disc(1.5f + 0.35f * std::sin(z * 1.7f) - spread / 5).Scaled(1, 1, 1.4f).At(beam + spread, 0, z);
+            Disc(1.15f + 0.3f * std::sin(z * 1.7f) - spread / 6).Scaled(1, 1, 1.4f).At(beam + spread, 0, z);
     }
     return wash.Decal(0xF2FDFF).Mirrored();
 }
@@ -136,7 +138,7 @@ void AddOpenSea(Arena& arena) {
     AddClouds(arena.Set(), {{-26, 6, 130, 6}, {34, 9, 125, 5}, {-8, 17, 110, 3}});
 
     GameObject& afloat = arena.scene.Create("Afloat", kUp * kSeaLevel);
-    AddBackdrop(afloat, Wash(), {kUp * 0.1f})
+    AddVeil(afloat, Wash(), {kUp * 0.1f})
         .Add<IdleMotion>(IdleMotion::Plan{.bob = {0, 0, 0.6f}, .period = 2.2f});
     AddAfloat(afloat, Buoy(), {{-14, 0, 15}});
     AddAfloat(afloat, Buoy(), {{14.5f, 0, 4}});
@@ -159,10 +161,10 @@ void BuildShip(Scene& scene) {
     AddOpenSea(arena);
 
     // The bots pair off in this order.
-    arena.AddPlayer({0, 0, -7});
-    arena.AddBot({-5, 0, -2.5f});
-    arena.AddBot({-2.8f, 0, 3});
-    arena.AddBot({5, 0, -2});
+    arena.AddPlayer({0, 0, -5});
+    arena.AddBot({-5, 0, -0.5f});
+    arena.AddBot({-2.2f, 0, 3.4f});
+    arena.AddBot({5, 0, -0.5f});
     arena.AddBot({3.2f, 0, 4.5f});
     AddDeckPress(arena, {-3, 0, 8.6f});
 }

@@ -15,20 +15,20 @@ namespace {
 
 using namespace map_palette;
 
-constexpr int kBladeCount = 5;
+constexpr int kBladeCount = 7;
 /// Fighters stand while they are under this, and swim on the air once their knees are above it.
 constexpr float kHoverHeight = 1.8f;
 
+/// Scythes with red-hot tips.
 Model Blades(float radius) {
-    const Contour outline =
-        Loop({{-0.05f, 0.1f}, {0.08f, 0.1f}, {0.24f, 0.55f}, {0.2f, 0.93f}, {-0.26f, 0.94f}, {-0.1f, 0.55f}});
-    Contour scaled;
-    for (const Vec2& point : outline) scaled.push_back(point * radius);
+    Contour outline = {{-0.05f, 0.1f},  {0.07f, 0.1f},  {0.17f, 0.45f},  {0.13f, 0.75f},
+                       {-0.02f, 0.93f}, {-0.3f, 0.95f}, {-0.14f, 0.74f}, {-0.07f, 0.45f}};
+    for (Vec2& point : outline) point *= radius;
     const Model blade =
-        Slab(scaled, 0.22f, 0.06f).Glossy(kSteel).Banded(kGold, 0.62f * radius, 0.72f * radius, kForward);
-    const Model spinner = Dome({1.6f, 1.5f, 1.6f}, 20).Glossy(kCoral).Gored(kCream, 6);
-    return blade.Banded(kCoral, 0.72f * radius, radius, kForward).Turned(0, 0, 10).Around(kBladeCount) +
-           spinner;
+        Slab(outline, 0.24f, 0.08f).Glossy(0xE6EEFF).Banded(kCoral, 0.7f * radius, radius, kForward);
+    const Model spinner =
+        Lathe({{1.5f, -0.4f}, {1.45f, 0.3f}, {0.8f, 1.2f}, {0, 1.8f}}, 0.1f, 20).Glossy(kGold);
+    return blade.Turned(0, 0, 8).Around(kBladeCount) + spinner.Banded(kNavy, 0.45f, 0.85f);
 }
 
 /// A sheet that only the fighters' downward rays meet.

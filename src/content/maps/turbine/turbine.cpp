@@ -1,5 +1,6 @@
 #include "content/layers.h"
 #include "content/maps/kit/arena.h"
+#include "content/maps/kit/cliff.h"
 #include "content/maps/kit/clouds.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/railing.h"
@@ -24,20 +25,21 @@ struct Chamber {
 
 constexpr Chamber kDeck{{0, 0, -4}, 9, 40, 0};
 constexpr Chamber kWell{{0, 0, 7.4f}, 7.33f, 52.1f, 180};
-constexpr float kHubDepth = -1.7f;
+constexpr float kHubDepth = -1.3f;
 constexpr float kGlassHeight = 3.4f;
 constexpr float kCeiling = 11;
 constexpr float kValley = -26;
 
 constexpr Color kCasing = Hex(0xFF8A3C);
-constexpr Color kSnow = Hex(0xF4F8FF);
+constexpr Color kCrag = Hex(0x6F7FE0);
+constexpr Color kSnow = Hex(0xE6F0FF);
 
 const Sky kAlpineSky{.zenith = Hex(0x3F86F5),
                      .lowSky = Hex(0x9CD6FF),
                      .horizon = Hex(0xEAF6FF),
                      .depths = Hex(0xAFC4F7),
-                     .horizonHeight = 0.86f,
-                     .fogDistances = {30, 200},
+                     .horizonHeight = 0.9f,
+                     .fogDistances = {50, 260},
                      .fogDepths = {20, 70}};
 
 /// Points of a chamber's wall in x and z, from one side of the neck round to the other.
@@ -58,37 +60,60 @@ Model Lining(const Chamber& chamber, const Model& ring) {
     return ring.Below(neck, kForward).Turned(0, chamber.facing).At(chamber.center);
 }
 
+/// Thick and overlapping: a fighter that lies down on the air swings its whole length into the wall, and has
+/// to be pushed back out on the side that it came from.
+void AddWallColliders(GameObject& set, const Chamber& chamber) {
+    constexpr float kThickness = 10;
+    const Contour corners = Arc(chamber, 12, 0.15f);
+    const float neck = corners.front().y;
+    const Vec2 center(chamber.center.x, chamber.center.z);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Vec2 side = corners[i] - corners[i - 1];
+        const Vec2 outwards = glm::normalize(corners[i] - side / 2.f - center) * kThickness;
+        const Vec2 from = i == 1 ? corners[0] : corners[i - 1] - side / 2.f;
+        const Vec2 to = i + 1 == corners.size() ? corners[i] : corners[i] + side / 2.f;
+
+        Contour block = {from, to, to + outwards, from + outwards};
+        for (Vec2& point : block)
+            point.y = center.y < neck ? std::min(point.y, neck) : std::max(point.y, neck);
+        AddGround(set, block, kCeiling + 4, {kUp * kCeiling}).SetLayer(kDefaultLayer);
+    }
+}
+
+Model Clamps(float radius) {
+    const Model bolt = Cylinder(0.2f, 0.16f, 0, 6).Decal(kNavy).At(0, 0.92f, radius + 0.8f);
+    return (Box({0.8f, 4.4f, 1.5f}, 0.12f).Matte(kSteel).At(0, -1.33f, radius + 0.85f) + bolt).Around(14);
+}
+
 void AddWall(GameObject& set, const Chamber& chamber) {
     const float r = chamber.radius;
     const Model casing = Lathe(
         {{r + 1.4f, -5}, {r + 1.4f, 0.3f}, {r + 1, 0.7f}, {r + 0.2f, 0.7f}, {r, 0.4f}, {r, -5}}, 0.08f, 40);
-    AddFlooring(set,
-                Lining(chamber, casing.Glossy(kCasing, 0.4f).Gored(kCream, 20).Banded(kNavy, -6, -0.5f)));
-    const Model pane = Lathe({{r + 0.3f, 0.7f}, {r + 0.3f, kGlassHeight}}, 0, 40).Decal(0xD8F4FF).Faded(0.1f);
-    const Model edge = Lathe({{r + 0.3f, kGlassHeight}, {r + 0.3f, kGlassHeight + 0.14f}}, 0, 40)
-                           .Decal(0xFFFFFF)
-                           .Faded(0.55f);
-    AddVeil(set, Lining(chamber, pane + edge));
-
-    const Contour corners = Arc(chamber, 12, 0.7f);
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        const Vec2 side = corners[i] - corners[i - 1];
-        const Vec2 middle = corners[i] - side / 2.f;
-        AddGround(set, Bounds::Around(kUp * (kCeiling / 2 - 2), {1.2f, kCeiling + 4, glm::length(side)}),
-                  {{middle.x, 0, middle.y}, Degrees(std::atan2(side.x, side.y))})
-            .SetLayer(kDefaultLayer);
-    }
+    AddFlooring(set, Lining(chamber, casing.Glossy(kCasing, 0.4f).Banded(kNavy, -6, -1.2f) + Clamps(r)));
+    // The nearest panes are not drawn, or their rim would run across the fight.
+    Model glass = Lathe({{r + 0.3f, 0.7f}, {r + 0.3f, kGlassHeight}}, 0, 40).Decal(0xD8F4FF).Faded(0.14f);
+    glass += Lathe({{r + 0.3f, kGlassHeight}, {r + 0.3f, kGlassHeight + 0.14f}}, 0, 40)
+                 .Decal(0xFFFFFF)
+                 .Faded(0.6f);
+    AddVeil(set, Lining(chamber, glass).Above(kDeck.center.z - 4.5f, kForward));
+    AddWallColliders(set, chamber);
 }
 
 Model DeckPlates() {
-    constexpr Color kPlate = Hex(0x8FA6E4);
-    constexpr Color kGrille = Hex(0x6F86D2);
+    constexpr Color kPlate = Hex(0xB4E3E6);
+    constexpr Color kGrille = Hex(0x72BFD0);
     const Model grille =
-        Ring(2, 5.6f, 4, 56).Decal(kGrille).Patterned(Pattern::Dots, 0x5468B6, 0.62f).Around(6);
+        Ring(2, 5.6f, 4, 56).Decal(kGrille).Patterned(Pattern::Dots, 0x4E9DBC, 0.62f).Around(6);
     const Model swirl = Ring(0.75f, 1.3f, 0, 85).Around(3) + Disc(0.4f) + Ring(6.2f, 6.45f);
     const Model vents = Plate(0.28f, 1.1f).At(0, 0, -7.6f).Fanned(27, -125, 125).Decal(kGrille);
     return Patch(Arc(kDeck, 36, 0.1f)).Decal(kPlate) +
-           (grille + vents + swirl.Decal(0xC4D4FA)).At(kDeck.center + kUp * 0.02f);
+           (grille + vents + swirl.Decal(0xFFB070)).At(kDeck.center + kUp * 0.02f);
+}
+
+Model WellFloor() {
+    const Model glow = Ring(2.6f, 3) + Ring(4.6f, 5);
+    return (Disc(kWell.radius + 0.5f).Decal(0x2B1F5C) + glow.Glowing(0xB8306A).At(0, 0.05f, 0))
+        .At(kWell.center + kDown * 3.f);
 }
 
 Model Floodlight() {
@@ -121,12 +146,12 @@ void AddTunnel(Arena& arena) {
     GameObject& set = arena.Set();
     const Contour deck = Arc(kDeck, 16, 0.3f);
     AddGround(set, deck, 1);
-    AddFlooring(set,
-                DeckPlates() + Disc(kWell.radius + 0.5f).Decal(0x2B1F5C).At(kWell.center + kDown * 3.4f));
+    AddFlooring(set, DeckPlates() + WellFloor());
     AddRailing(set, {deck.front().x, 0, deck.front().y - 0.4f}, {deck.back().x, 0, deck.back().y - 0.4f},
                ".");
     AddWall(set, kDeck);
     AddWall(set, kWell);
+    AddGround(set, Bounds{{-12, kCeiling, -15}, {12, kCeiling + 2, 17}}).SetLayer(kDefaultLayer);
     AddProp(set, Floodlight().Turned(0, 30).At(6.7f, 0, 3.1f).Mirrored());
     AddProp(set, ControlRoom(), {{0, 0, 18.4f}});
     AddGreatFan(arena, kWell.center + kUp * kHubDepth, kWell.radius - 0.4f,
@@ -145,13 +170,13 @@ Model Peak(float radius, float height) {
         return p + kUp * (0.1f * Length(Flat(p)) * std::sin(5 * std::atan2(p.x, p.z)));
     };
     const Model cone =
-        Cone(radius, height, 0.06f * radius, 20).Decal(0x8D9BE0).Banded(kSnow, 0.58f * height, 2 * height);
+        Cone(radius, height, 0.06f * radius, 20).Decal(kCrag).Banded(kSnow, 0.58f * height, 2 * height);
     return cone.Warped(crag);
 }
 
 Model SnowyFir(float height) {
     const Model tier =
-        Cone(0.32f * height, 0.6f * height, 0, 6).Decal(0x2FA596).Banded(kSnow, 0.3f * height, height);
+        Cone(0.32f * height, 0.6f * height, 0, 8).Decal(0x2FA596).Banded(kSnow, 0.3f * height, height);
     return tier + tier.Scaled(0.72f).At(0, 0.42f * height, 0);
 }
 
@@ -166,15 +191,34 @@ void AddWindmill(Arena& arena, Vec3 hub) {
         .Add<IdleMotion>(IdleMotion::Plan{.spin = 50 + hub.z / 3});
 }
 
+/// The snowy ledge that the tunnel stands on.
+void AddSummit(GameObject& set) {
+    const Contour ledge = Ragged(Rectangle({27, 43}, 8), 4, 1.6f);
+    const Model snow = Slab(ledge, 0.9f, 0.3f).Matte(kSnow).Patterned(Pattern::Speckles, 0xBFD0F8, 2.6f);
+    const Vec3 top(0, -4.5f, 3);
+    AddFlooring(set, snow, {top});
+    AddBackdrop(set,
+                Cliff(Rectangle({26, 42}, 8), {.depth = top.y - kValley, .light = 0x8D9BEA, .dark = kCrag}),
+                {top + kDown * 0.5f});
+
+    Model firs;
+    for (const Vec4& fir :
+         {Vec4(-11.5f, 0, 3, 6), Vec4(-11, 0, 11, 7.5f), Vec4(11.5f, 0, 5, 7), Vec4(11, 0, 13, 5.5f),
+          Vec4(-8.5f, 0, -14, 4.5f), Vec4(6, 0, -16, 3.6f), Vec4(9, 0, -13.5f, 5)}) {
+        firs += SnowyFir(fir.w).At(fir);
+    }
+    AddProp(set, firs.Outlined(1), {kUp * top.y});
+}
+
 void AddMountains(Arena& arena) {
     Model land = Plate(400, 400).Decal(0xDCE8FF).Patterned(Pattern::Speckles, 0xC2D2FA, 14);
-    land += Cone(20, -kValley - 4, 10.5f, 14).Decal(0x8D9BE0).Scaled(1, 1, 1.6f).At(0, 0, 3);
+
     for (const Vec4& peak : {Vec4(-42, 95, 30, 36), Vec4(-8, 120, 34, 38), Vec4(30, 100, 28, 33),
                              Vec4(62, 84, 26, 34), Vec4(-70, 70, 24, 28)}) {
         land += Peak(peak.z, peak.w).At(peak.x, -2, peak.y);
     }
     Random random(17);
-    for (int i = 0; i < 90; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const Vec3 place(random.Range(-55.f, 55.f), 0, random.Range(-10.f, 75.f));
         land += SnowyFir(random.Range(5.f, 8.f)).At(place);
     }
@@ -194,10 +238,11 @@ void BuildTurbine(Scene& scene) {
                         .weaponDrop = kDeck.center + kUp * 6.f,
                         .view = {.halfWidth = 9}});
     AddTunnel(arena);
+    AddSummit(arena.Set());
     AddMountains(arena);
 
-    arena.AddPlayer({0, 0, -8}).Add<CharacterHover>();
-    for (const Vec3& place : {Vec3(-5.5f, 0, -3), Vec3(-2, 0, 0.5f), Vec3(4.2f, 0, -0.5f)}) {
+    arena.AddPlayer({0, 0, -7}).Add<CharacterHover>();
+    for (const Vec3& place : {Vec3(-5.5f, 0, -3), Vec3(-2, 0, 0.5f), Vec3(4.6f, 0, 0)}) {
         arena.AddBot<CharacterHover>(place, {.steering = BotSteering::Physical});
     }
 }

@@ -231,7 +231,7 @@ bool Brain::IsOverGround() const {
     // The ray starts at the knees, since the soles of a fighter that has landed lie in the ground's surface.
     constexpr float kKnees = 0.5f;
     constexpr float kReach = 1;
-    
+
     // One that comes to rest on a rim has nothing under its middle, and would never get its legs back.
     constexpr float kRestingSpeed = 0.05f;
     if (IsJumping && Length(rb->velocity) < kRestingSpeed) return true;
