@@ -164,6 +164,15 @@ TEST_F(Brawl, ABotRisesOnceAndIsCountedOutTheSecondTime) {
     EXPECT_TRUE(bot(0).Dead());
 }
 
+TEST_F(Brawl, ABotThatLandsOnThePlayersHeadSlidesOff) {
+    Start({.botsAct = true, .steering = BotSteering::Physical});
+    Pacify(player());
+    bot(0).FighterRoot().Translate(player().Position() + kUp * 5.f - bot(0).Position());
+    Advance(2s);
+    EXPECT_LT(bot(0).Position().y, 0.5f);
+    EXPECT_TRUE(bot(0).IsStanding());
+}
+
 TEST_F(Brawl, ABoostedJumpLandsOnItsFeet) {
     Start({.botPlaces = {{10, 0, 0}}});
     for (Brain* fighter : std::initializer_list<Brain*>{&player(), &bot(0)}) {

@@ -112,6 +112,18 @@ void CharacterTriggers::OnCollisionEnter(const Collision& collision) {
     if (victim && victim->IsStanding() && victim != myBrain->liftedByThis) Slam(*victim, collision);
 }
 
+void CharacterTriggers::OnCollisionStay(const Collision& collision) {
+    constexpr float kShoulderHeight = 2;
+    constexpr float kSlipSpeed = 6;
+    const Brain* below = collision.other.Get<Brain>();
+    if (!below || !below->IsStanding() || !myBrain->IsStanding()) return;
+
+    const Vec3 offset = Position() - below->Position();
+    if (offset.y < kShoulderHeight) return;
+    const Vec3 away = Flat(offset) == kZero ? Owner().Forward() : Normalized(Flat(offset));
+    myBrain->FighterRoot().Translate(away * kSlipSpeed * Time::kFixedStep);
+}
+
 void CharacterTriggers::Slam(Brain& victim, const Collision& collision) {
     const bool swungByPlayer = myBrain->liftedByThis && myBrain->liftedByThis->IsPlayer();
     if (OnPlayerEvent || swungByPlayer)

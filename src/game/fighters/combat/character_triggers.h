@@ -36,6 +36,8 @@ public:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
+    /// Slides a fighter off another's head, where neither could reach the other.
+    void OnCollisionStay(const Collision& collision) override;
 
 private:
     bool TargetInSight() const;
