@@ -2,6 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "game/fighters/brain/brain.h"
+#include "game/fighters/combat/light_object_physics.h"
 #include "game/levels/victims.h"
 
 namespace dustup {
@@ -21,6 +22,9 @@ Routine ParkRoomJointCreator::FollowJoint() {
 void ParkRoomGround::OnCollisionEnter(const Collision& collision) {
     Brain* rider = FighterOf(collision.other);
     if (rider && AddOnce(children, rider)) rider->FighterRoot().SetParent(Owner().Parent());
+
+    // The floor has no velocity to drag a weapon along with.
+    if (auto* weapon = LooseWeaponOf(collision.other)) weapon->Owner().SetParent(Owner().Parent());
 }
 
 void ParkRoomGround::OnCollisionExit(const Collision& collision) {
