@@ -39,7 +39,7 @@ Model SmilingSun() {
 
 Model Hull(Pigment color) {
     const Model tray = Slab(Rectangle(kCabinFloor, kChamfer), 0.7f).Matte(kCream).At(0, -0.03f, 0);
-    const Model skirt = Slab(Rectangle(kCabinFloor - 0.7f, kChamfer), 1.4f, 0.4f).At(0, -0.5f, 0);
+    const Model skirt = Slab(Rectangle(kCabinFloor - 0.7f, kChamfer), 1.1f, 0.35f).At(0, -0.5f, 0);
     return tray + skirt.Matte(color).Patterned(Pattern::Bars, color.Lighter(0.6f), 1.8f) +
            Bulb(0.24f).At(0, -0.4f, -kCabinFloor.y / 2 - 0.05f).Row(6, {1.6f, 0, 0});
 }
@@ -85,8 +85,8 @@ Model WheelStand(float height) {
 void AddCabinBody(GameObject& cabin, Pigment color) {
     constexpr float kDoorway = 3.3f;
     const Vec2 half = kCabinFloor / 2.f - 0.4f;
-    AddProp(cabin, Hull(color) + Yoke(color));
-    AddFlooring(cabin, FloorPaint(color));
+    // Its shadow would put the whole of the cabin below in the dark.
+    AddFlooring(cabin, Hull(color) + Yoke(color) + FloorPaint(color));
     for (const float end : {-1.f, 1.f}) {
         const float x = end * (half.x - 0.15f);
         AddRailing(cabin, {x, 0, -kDoorway}, {x, 0, kDoorway}, ".");

@@ -21,8 +21,8 @@ using namespace map_palette;
 constexpr Vec3 kHub =
     kCabinPin + kUp * kWheelRadius;  ///< The lowest cabin's floor passes through the origin.
 constexpr float kGroundLevel = -12;
-constexpr float kDegreesPerSecond = 4.5f;
-constexpr std::array kCabinColors = {Hex(0x4F9BF5), Hex(0xFF6FB0), Hex(0xFFA63C), kTeal};
+constexpr float kDegreesPerSecond = 5.5f;
+constexpr std::array kCabinColors = {Hex(0xFFA63C), Hex(0xFF6FB0), Hex(0x4F9BF5), kTeal};
 
 /// Just under a bot's line of sight: it will jump down to the player, and never walk off after one above.
 constexpr float kDoorwayFenceBottom = 0.97f;
@@ -34,7 +34,7 @@ const Sky kFairgroundSky{.sun = {-0.35f, 1, -0.8f},
                          .lowSky = Hex(0x9A55C8),
                          .horizon = Hex(0xFF9FAE),
                          .depths = Hex(0x6A55C0),
-                         .horizonHeight = 0.84f,
+                         .horizonHeight = 0.8f,
                          .fogDistances = {70, 380}};
 
 /// The fight rides far above the ground, where shadows are usually cast.
@@ -82,8 +82,8 @@ void BuildCarousel(Scene& scene) {
         {.size = Vec2(2.2f * kWheelRadius),
          .sky = kFairgroundSky,
          .navigation = false,
-         .weaponDrop = {9, 2 * kWheelRadius + 3, 0},
-         .view = {.height = 13.5f, .distance = 21, .pitch = 28, .halfWidth = 30, .homeOffset = {4, 6, -22}}});
+         .weaponDrop = {11.5f, 2 * kWheelRadius + 2, 0},
+         .view = {.height = 12.8f, .distance = 21, .pitch = 27, .halfWidth = 30, .homeOffset = {2, 8.5f, -20}}});
     arena.level.Owner().SetPosition(kUp * kWheelRadius);
     scene.Add<ShadowsRoundPlayer>();
     AddFunfair(arena.Set(), scene.Create("Rides"), kGroundLevel);
@@ -93,12 +93,12 @@ void BuildCarousel(Scene& scene) {
     for (int index = 0; index < kCabins; ++index) cabins[index] = &AddCabin(scene, wheel, index);
 
     arena.director.SpecialActions = true;
-    arena.AddPlayer(cabins[0]->Position() + Vec3(1, 0, -4));
+    arena.AddPlayer(cabins[0]->Position() + Vec3(1, 0, -3.2f));
     arena.AddRevivePoint(*cabins[0], kZero);
 
     // One shares the player's cabin, one drops in from the cabin behind, and one waits in the cabin ahead.
     for (const GameObject* cabin : {cabins[0], cabins[kCabins - 1], cabins[1]}) {
-        const Vec3 post = cabin->Position() + Vec3(-2, 0, 4);
+        const Vec3 post = cabin->Position() + Vec3(-2.6f, 0, 4);
         MindBoundaries(arena.AddBot<AiSpecialPark>(post, {.steering = BotSteering::Physical}));
     }
 }

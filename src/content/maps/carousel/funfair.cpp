@@ -33,6 +33,8 @@ Model Grounds() {
     Model grounds = Plate(800, 800).Decal(kLawn);
     grounds += (Ring(0, 30) + Ring(62, 70) + Ring(118, 126)).Decal(kPath).At(0, 0.1f, 0);
     grounds += Plate(8, 200).Decal(kPath).At(0, 0.1f, 100).Fanned(3, -38, 38);
+    grounds += Ring(0, 27, 0, 9).Around(20).Decal(Pigment(kPath).Lighter(0.1f)).At(0, 0.2f, 0);
+    grounds += Ring(27, 28).Glowing(kLamp, 0.4f).At(0, 0.2f, 0);
     const Model lamp =
         Box({0.3f, 4, 0.3f}, 0).Standing().Decal(kNavy) + Ball(0.75f, 6).Glowing(kLamp).At(0, 4.4f, 0);
     return grounds + lamp.At(0, 0, 31).Fanned(12, -110, 110) + lamp.At(0, 0, 61).Fanned(16, -60, 60) +
@@ -46,7 +48,7 @@ Model Stalls(Random& random) {
         float span;
     };
     Model stalls;
-    for (const Row& row : {Row{44, 8, 85}, Row{81, 8, 55}, Row{139, 10, 42}}) {
+    for (const Row& row : {Row{41, 11, 105}, Row{81, 8, 55}, Row{139, 10, 42}}) {
         for (int tent = 0; tent < row.tents; ++tent) {
             const float bearing = Lerp(-row.span, row.span, static_cast<float>(tent) / (row.tents - 1));
             stalls +=
@@ -104,7 +106,7 @@ void AddFireworks(GameObject& rides, Vec3 place, Color color) {
     const ParticleRecipe shell{
         .emission = {.burst = 46},
         .motion = {.life = {1.1f, 1.5f}, .speed = {24, 28}, .gravity = 4, .drag = 2.6f},
-        .look = {.shape = ParticleShape::Twinkle, .colors = {color, kLamp}, .size = {1, 1.5f}}};
+        .look = {.shape = ParticleShape::Twinkle, .colors = {color, kLamp}, .size = {1.5f, 2.2f}}};
     ParticleEffect& effect = effects::AddEffect(AddPiece(rides, "Fireworks", {place}), "Shell", {shell});
     effect.UseUnscaledTime();
     effect.Owner().Add<FireworkBattery>();
@@ -120,8 +122,8 @@ void AddFunfair(GameObject& set, GameObject& rides, float level) {
                 {ground});
     AddRoundabout(rides, ground + Vec3(-30, 0, 98), kTeal);
     AddRoundabout(rides, ground + Vec3(32, 0, 97), kCanvas[2]);
-    AddFireworks(rides, {-16, 42, 100}, Hex(0xFF8CC6));
-    AddFireworks(rides, {26, 34, 105}, Hex(0x7CF0FF));
+    AddFireworks(rides, {-10, 46, 100}, Hex(0xFF8CC6));
+    AddFireworks(rides, {28, 36, 105}, Hex(0x7CF0FF));
 }
 
 }  // namespace dustup

@@ -108,18 +108,18 @@ void BuildCranes(Scene& scene) {
          .killHeight = kHarbourLevel - 5,
          .navigation = false,
          .weaponDrop = {-6.8f, 5, 1},
-         .view = {.height = 18, .distance = 19.5f, .pitch = 37, .halfWidth = 9, .homeOffset = {-3, 6, -19}}});
+         .view = {.height = 18, .distance = 19.5f, .pitch = 37, .halfWidth = 9, .homeOffset = {-1.5f, 7.5f, -18}}});
     AiDataCrane& meeting = AddMeetingPlace(scene);
-    GameObject& left = AddCrane(arena, {0, -1, 0x3F8CF0, kTeal}, meeting);
+    GameObject& left = AddCrane(arena, {0, -1, 0x9B6CF0, kTeal}, meeting);
     AddCrane(arena, {1, 1, kCoral, 0xFF9450}, meeting);
     AddWater(arena.Set(), {.height = kHarbourLevel, .size = {460, 460}, .color = Hex(0x1FA9D6)});
     AddHarbour(arena.Set(), scene.Create("Afloat"));
     AddClouds(arena.Set(), {{-20, 22, 190, 7}, {55, 30, 200, 8}});
 
     arena.director.SpecialActions = true;
-    arena.AddPlayer({-4.5f, 0, -5}).Add<WagonChild>();
+    arena.AddPlayer({-4, 0, -4}).Add<WagonChild>();
     arena.AddRevivePoint(left, {0, 0, -4});
-    for (const Vec3& post : {Vec3(-5.5f, 0, 4.5f), Vec3(3.5f, 0, 5.5f), Vec3(6, 0, -5)}) {
+    for (const Vec3& post : {Vec3(-6.5f, 0, 4.5f), Vec3(3.5f, 0, 5.5f), Vec3(6, 0, -5)}) {
         MindBoundaries(arena.AddBot<AiSpecialCrane, WagonChild>(post, {.steering = BotSteering::Physical}));
     }
 }

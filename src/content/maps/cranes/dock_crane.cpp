@@ -67,7 +67,7 @@ Model Sling(Vec2 size) {
 
 Model FreightContainer(Vec3 size, Pigment color) {
     const Pigment frame = color.Darker(0.12f);
-    const Pigment lid = color.Lighter(0.42f);
+    const Pigment lid = color.Lighter(0.5f);
     Model container =
         Box(size - Vec3(0.2f, 0.06f, 0.2f), 0.1f).Matte(color).Patterned(Pattern::Bars, frame, 1);
     container += Plate(size.x - 0.7f, size.z - 0.7f)

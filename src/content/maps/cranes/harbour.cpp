@@ -1,8 +1,8 @@
 #include "content/maps/cranes/harbour.h"
 
 #include "content/maps/kit/city.h"
-#include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/shore.h"
 #include "engine/base/random.h"
 
 namespace dustup {
@@ -95,25 +95,16 @@ Model Quay(Random& random) {
     return (wall + yard.At(0, kQuayHeight, 0)).At(0, kHarbourLevel, kQuayEdge);
 }
 
-Model Buoy() {
-    return Cone(0.9f, 2.4f, 0.25f, 10).Decal(kCoral).Banded(kCream, 0.9f, 1.5f) +
-           Ball(0.35f, 8).Glowing(kGold).At(0, 2.6f, 0) + Ring(0.9f, 1.5f).Decal(0xE4FAFF).At(0, 0.3f, 0);
-}
-
-void SetAfloat(GameObject& parent, const Model& model, Vec2 place, float yaw, float period) {
-    AddBackdrop(parent, model, {{place.x, kHarbourLevel, place.y}, yaw})
-        .Add<IdleMotion>(IdleMotion::Plan{.bob = {0, 0.08f, 0}, .rock = {3, 0, 1}, .period = period});
-}
-
 }  // namespace
 
 void AddHarbour(GameObject& set, GameObject& afloat) {
     Random random(7);
     AddBackdrop(set, Quay(random));
     AddBackdrop(set, Freighter(random), {{-3, kHarbourLevel, kQuayEdge - 9}});
-    SetAfloat(afloat, Tug(), {1, 39}, 160, 3.1f);
-    SetAfloat(afloat, Buoy(), {-2, 12}, 0, 2.2f);
-    SetAfloat(afloat, Buoy(), {9, -9}, 60, 2.5f);
+    AddAfloat(afloat, Tug(), {{1, kHarbourLevel, 39}, 160});
+    AddAfloat(afloat, Sailboat(kGold), {{-24, kHarbourLevel, 34}, 20});
+    AddAfloat(afloat, Buoy(), {{-2, kHarbourLevel, 12}, 0});
+    AddAfloat(afloat, Buoy(), {{9, kHarbourLevel, -9}, 60});
 }
 
 }  // namespace dustup

@@ -22,9 +22,9 @@ constexpr Vec3 kCoachSpacing{0, 0, 20.5f};
 const std::array<Livery, 3> kLiveries = {{{kCoral, 0xF7E3C4}, {0x3F8CF0, 0xD3E2F7}, {0x9B62E8, 0xEBDCF5}}};
 constexpr int kCoaches = 3;
 
-constexpr JumpPadPlan kPadOnward{.position = {0, 0, 6.6f}, .target = {0, 0, 17}, .angle = 48};
-/// The first coach has nothing ahead but the engine, so its pad leads back.
-constexpr JumpPadPlan kPadBack{.position = {3.1f, 0, -6.6f}, .target = {1, 0, -20}, .angle = 48};
+constexpr JumpPadPlan kPadOnward{.position = {2.8f, 0, 6.4f}, .target = {1, 0, 17.5f}, .angle = 48};
+/// The leading coach has nothing ahead but the engine, so its pad leads back.
+constexpr JumpPadPlan kPadBack{.position = {-3, 0, -6.6f}, .target = {-1, 0, -20}, .angle = 48};
 
 const Sky kAlpineSky{.zenith = Hex(0x3FA2FF),
                      .lowSky = Hex(0xA5E4FF),
@@ -86,15 +86,15 @@ void BuildTrain(Scene& scene) {
                  .sky = kAlpineSky,
                  .killHeight = -5,
                  .navigation = false,
-                 .weaponDrop = kCoachSpacing + Vec3(-2, 6, -2),
-                 .view = {.height = 16, .distance = 17.5f, .pitch = 36, .homeOffset = {9, 6.5f, -17}}});
+                 .weaponDrop = kCoachSpacing + Vec3(0, 6, -3),
+                 .view = {.height = 16, .distance = 17.5f, .pitch = 36, .homeOffset = {3.6f, 7.5f, -18}}});
     AddTrain(scene);
     AddValleyLine(scene, kSpeed);
-    AddClouds(arena.Set(), {{-70, 26, 170, 7}, {-140, 34, 150, 8}, {25, 20, 230, 8}});
+    AddClouds(arena.Set(), {{-75, 34, 200, 7}, {8, 22, 240, 8}});
 
     arena.director.SpecialActions = true;
-    arena.AddPlayer({0, 0, -5}).Add<WagonChild>();
-    for (const Vec3& post : {Vec3(-2, 0, 3), Vec3(2, 0, 24), Vec3(-1, 0, 45)}) {
+    arena.AddPlayer({1, 0, -4.5f}).Add<WagonChild>();
+    for (const Vec3& post : {Vec3(-3, 0, 2.5f), Vec3(-2, 0, 25), Vec3(1, 0, 45)}) {
         MindBoundaries(arena.AddBot<AiSpecialTrain, WagonChild>(post, {.steering = BotSteering::Physical}));
     }
 }

@@ -19,6 +19,7 @@ constexpr float kPierHeight = kDeckLevel - kValleyLevel;
 constexpr int kTiles = 8;
 
 constexpr Color kStone = Hex(0xFFC7A0);
+constexpr Color kRiver = Hex(0x43C1F5);
 constexpr Color kMeadow = Hex(0x8BDC6E);
 constexpr std::array kFoliage = {Hex(0x23A878), Hex(0x35BD7C), Hex(0x1E9A82), Hex(0x23A878), Hex(0xFFB13C)};
 
@@ -33,13 +34,13 @@ Model Track(float length) {
 }
 
 /// One arch, with half a pier at either end.
-Model Arch(float span) {
+Model Arch(float span, float height, float width) {
     const float radius = span / 2 - 2.4f;
-    Contour outline = {{span / 2, 0}, {span / 2, -kPierHeight}, {radius, -kPierHeight}};
+    Contour outline = {{span / 2, 0}, {span / 2, -height}, {radius, -height}};
     for (int step = 0; step <= 10; ++step)
         outline.push_back(Polar(18.f * step, radius) - Vec2(0, radius + 2));
-    outline.insert(outline.end(), {{-radius, -kPierHeight}, {-span / 2, -kPierHeight}, {-span / 2, 0}});
-    return Extrude(outline, kDeckWidth, 0).Turned(0, 90);
+    outline.insert(outline.end(), {{-radius, -height}, {-span / 2, -height}, {-span / 2, 0}});
+    return Extrude(outline, width, 0).Decal(kStone).Patterned(Pattern::Bricks, Pigment(kStone).Darker(0.14f), 4.1f);
 }
 
 /// A buttress that ends in a balcony with a lamp, whose rushing by shows the speed.
@@ -55,10 +56,18 @@ Model Turret() {
 
 Model Viaduct(float length) {
     const float span = length / 2;
-    const Model arch =
-        Arch(span).Decal(kStone).Patterned(Pattern::Bricks, Pigment(kStone).Darker(0.14f), 4.1f);
+    const Model arch = Arch(span, kPierHeight, kDeckWidth).Turned(0, 90);
     const Model parapet = Box({0.9f, 1, span}, 0).Standing().Decal(0xFFE9D2).At(kDeckWidth / 2, 0, 0);
     return (arch + (parapet + Turret().At(0, 0, span / 2)).Mirrored()).Row(2, {0, 0, span});
+}
+
+/// It crosses the valley under the line, and shows the arches that the train's own viaduct hides.
+Model Aqueduct() {
+    constexpr float kSpan = 15;
+    constexpr float kHeight = 15;
+    constexpr int kArches = 12;
+    const Model channel = Plate(kSpan * kArches, 2.6f).Decal(kRiver).At(0, 0.1f, 0);
+    return (Arch(kSpan, kHeight, 4.5f).Row(kArches, {kSpan, 0, 0}) + channel).At(0, kHeight, 0);
 }
 
 /// It winds from side to side once in a tile.
@@ -89,7 +98,7 @@ Model Chalet() {
 
 Model Peak(float height) {
     return Cone(0.72f * height, height, 0.03f * height, 7)
-        .Decal(0x9FA6E8)
+        .Decal(0x7482DC)
         .Banded(0x6CCB80, 0, 0.25f * height)
         .Banded(0xFFFFFF, 0.66f * height, 2 * height);
 }
@@ -109,8 +118,8 @@ Model Valley(float length, std::uint64_t seed) {
         valley += Cylinder(random.Range(7.f, 13.f), 0.1f + 0.04f * i, 0, 14).Decal(field).At(onLand(60));
     }
     valley +=
-        River(length, 19).Decal(0xFFF0BE).At(0, 0.3f, 0) + River(length, 14).Decal(0x43C1F5).At(0, 0.4f, 0);
-    for (int i = 0; i < 42; ++i)
+        River(length, 19).Decal(0xFFF0BE).At(0, 0.3f, 0) + River(length, 14).Decal(kRiver).At(0, 0.4f, 0);
+    for (int i = 0; i < 36; ++i)
         valley += Fir(random.Range(7.f, 12.f), random.Pick(kFoliage)).At(onLand(i % 2 ? 38 : 70));
     for (int i = 0; i < 2; ++i) valley += Chalet().Turned(0, random.Range(0.f, 90.f)).At(onLand(36));
     for (const float x : {-125.f, -78.f, 76.f, 120.f}) {
@@ -143,7 +152,7 @@ void AddValleyLine(Scene& scene, float speed) {
 
     const Scroller& land = AddScroller<TerrainPoolMove>(scene, speed, kValleyLevel);
     const float length = TileLength(land, kTiles);
-    LayTiles(land, kTiles, {Valley(length, 1), Valley(length, 2), Valley(length, 3)});
+    LayTiles(land, kTiles, {Valley(length, 1), Valley(length, 2), Valley(length, 3) + Aqueduct()});
 }
 
 }  // namespace dustup

@@ -60,15 +60,15 @@ void BuildTruck(Scene& scene) {
                         .killHeight = -5,
                         .navigation = false,
                         .weaponDrop = {0, 6, 3},
-                        .view = {.height = 18.5f, .distance = 20, .pitch = 36, .homeOffset = {5, 7, -18}}});
+                        .view = {.height = 18.5f, .distance = 20, .pitch = 36, .homeOffset = {-2, 7.5f, -18}}});
     AddConvoy(scene);
     AddDesertRoad(scene, kSpeed);
     AddClouds(arena.Set(), {{-60, 34, 220, 7}, {10, 26, 250, 6}});
 
     arena.director.SpecialActions = true;
-    arena.AddPlayer({0, 0, -5});
+    arena.AddPlayer({0, 0, -4.5f});
     for (const Vec3& post :
-         {Vec3(-1, 0, 5), Vec3(-kOuterLane, 0, kMelonsLead), Vec3(kOuterLane, 0, kMilkLead)}) {
+         {Vec3(-2.2f, 0, 4), Vec3(-kOuterLane, 0, kMelonsLead), Vec3(kOuterLane, 0, kMilkLead)}) {
         arena.AddBot<AiSpecialTrucks>(post, {.steering = BotSteering::Truck});
     }
 }
