@@ -16,28 +16,12 @@
 #include "game/fighters/brain/mass_control.h"
 #include "game/fighters/brain/player_brain.h"
 #include "game/fighters/brain/puppets_manager.h"
-#include "support/round_test.h"
+#include "support/map_test.h"
 
 namespace dustup {
 namespace {
 
 constexpr int kHospital = 1;
-
-class OnAMap : public Round {
-protected:
-    OnAMap() { BootWithEmptyMaps(); }
-
-    /// False for a map that is not built yet.
-    bool Open(int map) {
-        World::Get().LoadAtOnce(ListScenes({})[map], map);
-        Step(2);
-        return LevelManager::Existing() != nullptr;
-    }
-
-    static bool IsAbove(int layer, Vec3 point) {
-        return PhysicsWorld::Get().Raycast(point + kUp, kDown, 100, LayerMask::Of(layer)).has_value();
-    }
-};
 
 class MapContract : public OnAMap {
 protected:
@@ -52,6 +36,14 @@ protected:
         }
     }
 
+    void ExpectSafeRevive() {
+        Revive();
+        player().CharacterTriggers->SetEnabled(true);
+        Advance(1.5s);
+        EXPECT_FALSE(player().Dead());
+        EXPECT_TRUE(IsAbove(kGroundLayer, player().Position()));
+    }
+
     static void ExpectWithinBudget() {
         Renderer::Get().Draw();
         EXPECT_LE(Renderer::Get().LastFrame().draws, 150);
@@ -59,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(MapContract, EveryOpenMapStartsSafelyKillsWhatFallsAndKeepsItsBudget) {
+TEST_F(MapContract, EveryOpenMapStartsAndRevivesSafelyKillsWhatFallsAndKeepsItsBudget) {
     for (int map = 1; map <= kMapCount; ++map) {
         if (!Open(map)) continue;
         SCOPED_TRACE(MapName(map));
@@ -70,6 +62,7 @@ TEST_F(MapContract, EveryOpenMapStartsSafelyKillsWhatFallsAndKeepsItsBudget) {
         EXPECT_FALSE(player().Dead());
         for (const AiBrain* each : AiManager::Instance().aiBrains) EXPECT_FALSE(each->Dead());
         ExpectWithinBudget();
+        ExpectSafeRevive();
     }
 }
 
@@ -105,6 +98,7 @@ TEST_F(Hospital, RailingsStopABodyGapsDropItAndTheRotorCatchesIt) {
 }
 
 TEST_F(MapContract, APreviewShowsTheMapAndLeavesTheGameAlone) {
+    BootWithEmptyMaps();
     World::Get().SetSceneList(ListScenes({}));
     Renderer::Get().Draw();
     Random untouched = GameRandom();

@@ -101,14 +101,16 @@ AiDataCrane& AddMeetingPlace(Scene& scene) {
 }  // namespace
 
 void BuildCranes(Scene& scene) {
-    Arena arena(
-        scene,
-        {.size = {2 * kDeck.x + 8, kDeck.y + 14},
-         .sky = kHarbourSky,
-         .killHeight = kHarbourLevel - 5,
-         .navigation = false,
-         .weaponDrop = {-6.8f, 5, 1},
-         .view = {.height = 18, .distance = 19.5f, .pitch = 37, .halfWidth = 9, .homeOffset = {-1.5f, 7.5f, -18}}});
+    Arena arena(scene, {.size = {2 * kDeck.x + 8, kDeck.y + 14},
+                        .sky = kHarbourSky,
+                        .killHeight = kHarbourLevel - 5,
+                        .navigation = false,
+                        .weaponDrop = {-6.8f, 5, 1},
+                        .view = {.height = 18,
+                                 .distance = 19.5f,
+                                 .pitch = 37,
+                                 .halfWidth = 9,
+                                 .homeOffset = {-1.5f, 7.5f, -18}}});
     AiDataCrane& meeting = AddMeetingPlace(scene);
     GameObject& left = AddCrane(arena, {0, -1, 0x9B6CF0, kTeal}, meeting);
     AddCrane(arena, {1, 1, kCoral, 0xFF9450}, meeting);

@@ -40,7 +40,9 @@ Model Arch(float span, float height, float width) {
     for (int step = 0; step <= 10; ++step)
         outline.push_back(Polar(18.f * step, radius) - Vec2(0, radius + 2));
     outline.insert(outline.end(), {{-radius, -height}, {-span / 2, -height}, {-span / 2, 0}});
-    return Extrude(outline, width, 0).Decal(kStone).Patterned(Pattern::Bricks, Pigment(kStone).Darker(0.14f), 4.1f);
+    return Extrude(outline, width, 0)
+        .Decal(kStone)
+        .Patterned(Pattern::Bricks, Pigment(kStone).Darker(0.14f), 4.1f);
 }
 
 /// A buttress that ends in a balcony with a lamp, whose rushing by shows the speed.

@@ -78,10 +78,12 @@ Model Desert(float length, std::uint64_t seed) {
                     random.Range(-length / 2, length / 2));
     };
 
-    Model desert = Plate(kDesertWidth, length).Decal(kSand).Patterned(Pattern::Speckles, 0xF2B063, 7) + Road(length);
+    Model desert =
+        Plate(kDesertWidth, length).Decal(kSand).Patterned(Pattern::Speckles, 0xF2B063, 7) + Road(length);
     for (int i = 0; i < 6; ++i) {
         const Model repair = Patch(Rectangle({random.Range(2.f, 4.f), random.Range(4.f, 9.f)}, 0.6f));
-        desert += repair.Decal(Pigment(kAsphalt).Darker(0.1f)).At(beside(i, 0, 9) + kUp * (0.1f + 0.005f * i));
+        desert +=
+            repair.Decal(Pigment(kAsphalt).Darker(0.1f)).At(beside(i, 0, 9) + kUp * (0.1f + 0.005f * i));
     }
     for (int i = 0; i < 8; ++i)
         desert += Dome({9, 1.4f, 13}, 10).Decal(0xFFDD9C).At(beside(i, kVerge + 8, 60));

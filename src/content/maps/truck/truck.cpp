@@ -55,12 +55,13 @@ void AddConvoy(Scene& scene) {
 }  // namespace
 
 void BuildTruck(Scene& scene) {
-    Arena arena(scene, {.size = {3 * kTrailerRoof.x, 2 * kTrailerRoof.y},
-                        .sky = DesertHaze(),
-                        .killHeight = -5,
-                        .navigation = false,
-                        .weaponDrop = {0, 6, 3},
-                        .view = {.height = 18.5f, .distance = 20, .pitch = 36, .homeOffset = {-2, 7.5f, -18}}});
+    Arena arena(scene,
+                {.size = {3 * kTrailerRoof.x, 2 * kTrailerRoof.y},
+                 .sky = DesertHaze(),
+                 .killHeight = -5,
+                 .navigation = false,
+                 .weaponDrop = {0, 6, 3},
+                 .view = {.height = 18.5f, .distance = 20, .pitch = 36, .homeOffset = {-2, 7.5f, -18}}});
     AddConvoy(scene);
     AddDesertRoad(scene, kSpeed);
     AddClouds(arena.Set(), {{-60, 34, 220, 7}, {10, 26, 250, 6}});
