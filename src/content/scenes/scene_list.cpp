@@ -6,6 +6,7 @@
 #include "content/screens/gift_scene.h"
 #include "content/screens/leaderboard/leaderboard_scene.h"
 #include "content/screens/missions_scene.h"
+#include "content/screens/shop/shop_scenes.h"
 
 namespace dustup {
 
@@ -43,8 +44,8 @@ std::vector<SceneDefinition> ListScenes(const BootOptions& options) {
         {"GiftScene", BuildGiftScene},
         {"LeaderboardScene", BuildLeaderboardScene},
         {"MagazineScene", BuildClosedScene},
-        {"WeaponShopScene", BuildClosedScene},
-        {"SkinShopScene", BuildClosedScene},
+        {"WeaponShopScene", BuildWeaponShop},
+        {"SkinShopScene", BuildSkinShop},
         {"MissionsScene", BuildMissionsScene},
     };
 }

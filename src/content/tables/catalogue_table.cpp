@@ -25,7 +25,7 @@ constexpr std::array kSkinShelves{
 constexpr Shelf kWeaponShelf{"weapon", Item::weapon, WEAPONS_DIR};
 
 /// Once its `ShopItem` has enlarged it, a weapon is as big as a skin.
-constexpr float kWeaponFigureSize = 0.75f;
+constexpr float kWeaponFigureSize = 0.65f;
 
 ItemRecord ReadRecord(const DataTable& row, Item kind, int index) {
     const ItemRecord record{

@@ -5,6 +5,7 @@
 #include "playtest/gallery/between_rounds.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/gallery/round_screens.h"
+#include "playtest/gallery/shop_screens.h"
 #include "playtest/gallery/side_screens.h"
 #include "playtest/gallery/skin_sheets.h"
 #include "playtest/gallery/weapon_sheet.h"
@@ -31,7 +32,7 @@ void ShowPreviews(Gallery& gallery) {
 constexpr GalleryChapter kChapters[] = {
     {"previews", ShowPreviews},     {"maps", ShowMaps},         {"home", ShowRoundScreens},
     {"between", ShowBetweenRounds}, {"skins", ShowSkins},       {"weapons", ShowWeapons},
-    {"gifts", ShowGiftBoxes},       {"missions", ShowMissions},
+    {"gifts", ShowGiftBoxes},       {"missions", ShowMissions}, {"shops", ShowShops},
 };
 
 }  // namespace

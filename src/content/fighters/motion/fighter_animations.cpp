@@ -5,6 +5,7 @@
 #include "content/fighters/motion/punch_layer.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "game/fighters/locomotion/body_language.h"
+#include "content/fighters/motion/show_layer.h"
 
 namespace dustup {
 namespace {
@@ -91,7 +92,7 @@ AnimationLayer HalfBodyLayer() {
 
 AnimatorControllerPtr FighterAnimations() {
     static const AnimatorControllerPtr controller = MakeAnimatorController(
-        {BodyLayer(), PunchLayer(Footing::Ground), PunchLayer(Footing::Air), CarryLayer(), PropLayer()});
+        {BodyLayer(), PunchLayer(Footing::Ground), PunchLayer(Footing::Air), CarryLayer(), PropLayer(), ShowLayer()});
     return controller;
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/save/save_data.h"
 #include "game/menus/home/ui_start_menu.h"
 #include "game/presentation/effects/key_vfx.h"
+#include "game/economy/shop/shop_notification.h"
 
 namespace dustup {
 namespace {
@@ -42,6 +43,7 @@ void AddHeader(GameObject& column, UIStartMenu& menu, UIManager& manager) {
 void AddLevelRow(UIStartMenu& menu) {
     menu.shopBtn =
         AddTileButton(menu, "Shop", {kBlue, "Shop", "shop"}, Place::TopLeft({128, -304}, {176, 184})).button;
+    menu.shopBtn->Owner().Add<ShopNotification>().notification = AddBadge(*menu.shopBtn).Owner();
     menu.lbBtn =
         AddTileButton(menu, "Ranks", {kBlue, "Ranks", "trophy"}, Place::TopRight({-128, -304}, {176, 184}))
             .button;

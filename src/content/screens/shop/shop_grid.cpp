@@ -36,7 +36,7 @@ void AddPriceMarks(GameObject& card, UIShopButton& button) {
 
 /// Its plate covers the price.
 void AddLockMark(GameObject& card, UIShopButton& button) {
-    const PanelStyle veil{Hue::Flat(kGrey.top.WithAlpha(0.45f)), kCard.radius - kOutline};
+    const PanelStyle veil{Hue::Flat(kGrey.top.WithAlpha(0.3f)), kCard.radius - kOutline};
     GameObject& lock = Hidden(AddGroup(card, "Locked"));
     AddPanel(lock, "Veil", veil, Place::Fill(Insets::All(kOutline)));
     const Panel& plate = AddPlate(lock, "Level");

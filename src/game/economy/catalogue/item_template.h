@@ -18,6 +18,8 @@ inline constexpr std::string_view SKINS_FOOTBALL_DIR = "ShopItems/Skins/Football
 inline constexpr std::string_view SKINS_EXOTICS_DIR = "ShopItems/Skins/Exotic";
 inline constexpr std::string_view SKINS_HALLOWEEN_DIR = "ShopItems/Skins/Halloween";
 inline constexpr std::string_view WEAPONS_DIR = "ShopItems/Weapon";
+inline constexpr std::array kItemFolders{SKINS_GIANTS_DIR,   SKINS_PEOPLE_DIR,    SKINS_EXOTICS_DIR, SKINS_SOLIDS_DIR,
+    SKINS_FOOTBALL_DIR, SKINS_HALLOWEEN_DIR, WEAPONS_DIR};
 
 /// One entry of the catalogue. Reading it builds nothing.
 struct ItemTemplate : ItemRecord {
@@ -30,6 +32,16 @@ using ItemTemplatePtr = std::shared_ptr<const ItemTemplate>;
 /// The items of one of the folders above, by ascending id.
 inline std::vector<ItemTemplatePtr> LoadItemTemplates(std::string_view folder) {
     return Resources::Get().LoadAll<const ItemTemplate>(folder);
+}
+
+/// The skin or weapon with that id, or null.
+inline ItemTemplatePtr FindItemTemplate(int uniqueId) {
+    for (const std::string_view folder : kItemFolders) {
+        for (const ItemTemplatePtr& item : LoadItemTemplates(folder)) {
+            if (item->UNIQUE_ID == uniqueId) return item;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace dustup

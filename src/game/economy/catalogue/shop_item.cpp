@@ -38,7 +38,7 @@ void ShopItem::OnCreate() {
 }
 
 void ShopItem::Update() {
-    if (targetButtonTransform) Owner().SetPosition(targetButtonTransform->Position() + onUIoffset);
+    if (targetButtonTransform) Owner().SetPosition(targetButtonTransform->WorldTransform().ToWorld(onUIoffset));
 }
 
 void ShopItem::RemoveOutlineProperty() {

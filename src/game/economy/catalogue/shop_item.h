@@ -17,7 +17,7 @@ struct ItemRecord {
     bool golden = false;  ///< Owned from the start, and never sold, claimed or worn by a bot.
     bool Female = false;  ///< Worn by the female body.
     bool RemoveOutline = false;
-    Vec3 onUIoffset = kZero;  ///< From its grid button.
+    Vec3 onUIoffset = kZero;  ///< From its grid button, in that one's units.
 };
 
 /// A 3D copy of a skin or weapon, sized for the shop. It has a record of its own, which the shop may change.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/graphics/modelling/model.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/panel_style.h"
+#include "engine/ui/rect_transform.h"
+
+namespace dustup {
+
+class SkinApplier;
+class WeaponPreview;
+
+/// The player's live ragdoll on a podium, in front of a sunburst.
+struct Showroom {
+    GameObject& set;  ///< Holds the podium, camera, light and backdrop. The soles are at its origin.
+    GameObject& fighter;
+    SkinApplier& applier;
+};
+
+/// With the scene's skin appliers. It shows through `window`, a rectangle on a canvas.
+Showroom AddShowroom(Scene& scene, RectTransform& window);
+
+/// Every weapon, ready to be hung from the showroom's fighter.
+WeaponPreview& AddWeaponPreview(Scene& scene);
+
+/// A low round stage, whose top is at the origin.
+Model PodiumModel(const Hue& hue);
+
+}  // namespace dustup
