@@ -3,6 +3,9 @@
 #include "engine/graphics/particles/particle_effect.h"
 #include "game/core/results/congrat_panel.h"
 #include "game/menus/leaderboard/leader_board.h"
+#include "content/screens/shop/showroom.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "game/economy/claims/ui_trophy_character.h"
 
 namespace dustup {
 namespace {
@@ -25,6 +28,33 @@ GameObject& AddWarning(GameObject& page, CongratPanel& congrat) {
     return warning;
 }
 
+/// Hops from foot to foot, landing with a squash.
+AnimatorControllerPtr TrophyDance() {
+    constexpr float kSeconds = 1.1f;
+    const auto hop = [](float time, const AnimatorParameters&, Pose& pose) {
+        const float swing = std::sin(2 * kPi * time / kSeconds);
+        const float squash = 0.12f * (0.6f - std::abs(swing));
+        pose.bones[0] = {kUp * 0.55f * std::abs(swing), Euler(0, 24 * swing, 7 * swing),
+                         {1 + squash, 1 - squash, 1 + squash}};
+    };
+    return MakeAnimatorController({{.states = {{"Dance", AnimationClip::Loop(kSeconds).Procedure(hop)}}}});
+}
+
+void AddChampion(GameObject& podium, UITrophyCharacter& champion) {
+    constexpr float kScale = 122;
+    GameObject& stand = AddModelStand(podium, "Champion", kScale, Place::Center({0, -270}, {0, 0}));
+    stand.SetLocalRotation(Euler(-10, 0, 0));
+    stand.CreateChild("Rostrum").Add<MeshRenderer>(PodiumModel(kGold).ToMesh());
+    champion.CharacterPoint = stand.CreateChild("Character Point");
+    champion.TropheyA = TrophyDance();
+
+    for (const float side : {-1.f, 1.f}) {
+        GameObject& cup = AddIcon(podium, "trophy", Place::Center({side * 385, -150}, {250, 250})).Owner();
+        cup.SetLocalRotation(Euler(0, 0, side * -12));
+        cup.Add<Breathe>(0.05f);
+    }
+}
+
 }  // namespace
 
 void AddCongratulation(const HubScreen& screen) {
@@ -33,7 +63,7 @@ void AddCongratulation(const HubScreen& screen) {
 
     GameObject& podium = AddGroup(page.column, "Podium", Place::Center({0, 110}, {900, 900}));
     AddGlory(podium, Place::Fill());
-    AddIcon(podium, "trophy", Place::Sized(680, 680)).Owner().Add<Breathe>();
+    AddChampion(podium, page.root.Add<UITrophyCharacter>());
     AddPageTitle(page, "CHAMPION!", kGold);
     AddText(page.column, "You are number 1!", kGoldText.Sized(96), Place::Center({0, -390}, {1000, 130}));
 

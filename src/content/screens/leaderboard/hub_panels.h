@@ -28,6 +28,8 @@ void AddRatingPanel(const HubScreen& screen);
 void AddCongratulation(const HubScreen& screen);
 void AddResultPanel(const HubScreen& screen);
 void AddHomeBoard(const HubScreen& screen);
+/// They have a showroom and a canvas of their own.
+void AddClaimPopups(Scene& scene, PanelManager& hub);
 
 /// A hidden panel that covers the screen with a backdrop of its own. Its widgets go in `column`.
 struct HubPage {

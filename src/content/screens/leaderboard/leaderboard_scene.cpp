@@ -1,8 +1,6 @@
 #include "content/screens/leaderboard/leaderboard_scene.h"
 
 #include "content/screens/leaderboard/hub_panels.h"
-#include "engine/audio/audio_listener.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "game/menus/hub/search_panel.h"
 
@@ -39,12 +37,12 @@ GameObject& AddGlory(Under parent, const Place& place) {
 }
 
 void BuildLeaderboardScene(Scene& scene) {
-    scene.Add<Camera>().Owner().Add<AudioListener>();
     auto& hub = scene.Add<PanelManager>();
     hub.searchPanel = scene.Add<SearchPanel>();
 
     AddBackdrop(AddCanvas(scene, "Backdrop", kBehindSceneOrder), {0.5f, 0.85f});
     GameObject& canvas = AddCanvas(scene, "Leaderboard Canvas");
+    hub.panelsCanvas = canvas;
     GameObject& counters = Hidden(AddSafeColumn(canvas, "Counters"));
     const HubScreen screen{hub,
                            canvas,
@@ -61,6 +59,7 @@ void BuildLeaderboardScene(Scene& scene) {
 
     AddResultPanel(screen);
     AddHomeBoard(screen);
+    AddClaimPopups(scene, hub);
     Renderer::WarmUp(scene);
 }
 

@@ -12,6 +12,7 @@
 #include "game/fighters/combat/hand_physics.h"
 #include "game/fighters/combat/item_generator.h"
 #include "game/presentation/effects/outline_remover.h"
+#include "game/economy/shop/weapon_preview.h"
 
 namespace dustup {
 namespace {
@@ -169,6 +170,7 @@ GameObject& SkinApplier::GetClaimCharacter(bool weaponClaim) {
     FindBodies();
     if (!weaponClaim || !SavedSkinIsFemale() || !CurrentFemaleBody) return *CurrentMaleBody;
 
+    WeaponPreview::Instance().PrepareGenderSwitch(true);
     PlaceBody(*CurrentFemaleBody);
     if (const CharacterShadow* shadow = CurrentFemaleBody->GetInChildren<CharacterShadow>())
         shadow->Owner().SetActive(false);

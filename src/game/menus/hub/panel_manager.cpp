@@ -17,6 +17,9 @@
 #include "game/menus/videos/waiting_mark.h"
 #include "game/presentation/fly_ins/counter_roll.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
+#include "game/economy/claims/item_claim.h"
+#include "game/economy/shop/weapon_preview.h"
+#include "game/economy/skins/skin_applier.h"
 
 namespace dustup {
 namespace {
@@ -140,21 +143,41 @@ void PanelManager::LoadRatingPanel() {
 bool PanelManager::DetectPopup() {
     popupPermission = false;
     const std::optional<LoadType> claim = DueClaim();
-    if (!claim || !popupsPanel) return false;
+    if (!claim) return false;
 
     if (claim == LoadType::HeroSkinPanel) Prefs::Get().SetInt(kHeroOfferedKey, 1);
     CloseWipeFor(*claim);
     return true;
 }
 
-void PanelManager::LoadWeaponClaimPopup() { OpenClaimPopup(*weaponPopupPanel); }
-void PanelManager::LoadSkinClaimPopup() { OpenClaimPopup(*skinPopupPanel); }
-void PanelManager::LoadHeroSkinClaimPopup() { OpenClaimPopup(*skinPopupPanel); }
+void PanelManager::LoadWeaponClaimPopup() {
+    OpenClaimPopup(true);
+    WeaponPreview::Instance().PreviewClaimWeapon(ItemClaim::Instance().GetWeaponItemUniqueId());
+    SkinApplier::Instance().ApplyCurrentSkin();
+}
 
-void PanelManager::OpenClaimPopup(GameObject& popup) {
+void PanelManager::LoadSkinClaimPopup() {
+    OpenClaimPopup(false);
+    SkinApplier::Instance().PreviewGiantAndPeopleSkin(ItemClaim::Instance().GetGiantPeopleItemUniqueId());
+}
+
+void PanelManager::LoadHeroSkinClaimPopup() {
+    OpenClaimPopup(false);
+    SkinApplier::Instance().PreviewExoticSkin(ItemClaim::Instance().GetExoticItemUniqueId());
+}
+
+/// No other panel can follow a claim.
+void PanelManager::OpenClaimPopup(bool weaponClaim) {
+    panelsCanvas->SetActive(false);
     popupsPanel->SetActive(true);
-    popup.SetActive(true);
-    LevelLoader::instance->DisactiveLoading();
+    (weaponClaim ? weaponPopupPanel : skinPopupPanel)->SetActive(true);
+    SkinApplier::Instance().GetClaimCharacter(weaponClaim).SetActive(true);
+
+    const auto grant = weaponClaim ? &ItemClaim::ClaimRandomWeapon : &ItemClaim::ClaimTheSkin;
+    AdsController::instance->Offer(weaponClaim ? RewardedType::WeaponClaim : RewardedType::SkinClaim, *this,
+                                   {.wait = [this, weaponClaim] { DisactiveButtonContent(weaponClaim); },
+                                    .restore = [this, weaponClaim] { ActiveButtonContent(weaponClaim); },
+                                    .reward = [grant] { (ItemClaim::Instance().*grant)(); }});
 }
 
 void PanelManager::WeaponClaimButtonClicked() {

@@ -31,7 +31,8 @@ public:
     Ref<GameObject> newStagePanel;
     Ref<GameObject> misteryBoxPanel;
     Ref<GameObject> goldenMisteryBoxPanel;
-    Ref<GameObject> popupsPanel;  ///< Holds the next two. Without it no claim is offered.
+    Ref<GameObject> panelsCanvas;  ///< Holds all of the above. It starts shown.
+    Ref<GameObject> popupsPanel;  ///< Takes its place for a claim. Holds the next two, which open the wipe.
     Ref<GameObject> weaponPopupPanel;
     Ref<GameObject> skinPopupPanel;
 
@@ -52,6 +53,8 @@ public:
     bool isNewStage = false;
     bool giftPermission = true;
 
+    Ref<GameObject> congratCharacter;
+
     void OnCreate() override;
     void OnStart() override;
 
@@ -66,6 +69,8 @@ public:
     void ActiveRatingPanel();
     /// From the home board, back to the map that it was opened on.
     void BackToHome();
+
+    void SetCongratCharacter(GameObject& figure) { congratCharacter = figure; }
 
     // The wipe calls these once it has closed.
     void LoadRatingPanel();
@@ -95,7 +100,7 @@ public:
 private:
     void StepChain();
     bool IsRatingDue() const;
-    void OpenClaimPopup(GameObject& popup);
+    void OpenClaimPopup(bool weaponClaim);
     Routine PlayFreeLevel();
 
     Ref<UICollectionVFX> uICollectionVFX;

@@ -15,6 +15,7 @@
 #include "game/menus/videos/waiting_mark.h"
 #include "game/presentation/fly_ins/leaderboard_collection_vfx.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
+#include "game/economy/claims/ui_trophy_character.h"
 
 namespace dustup {
 namespace {
@@ -125,6 +126,7 @@ void LeaderBoard::CheckGameFinished() {
 
     Prefs::Get().SetInt(GameData::kGameFinishedKey, 1);
     congratPanel->SetActive(true);
+    congratPanel->Require<UITrophyCharacter>().LoadTropheyCharacter();
     PanelManager::instance->searchPanel->FindEligibileScene(false);
 }
 

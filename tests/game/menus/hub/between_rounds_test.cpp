@@ -152,9 +152,10 @@ TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
 }
 
 TEST_F(BetweenRounds, ReachingTheTopOffersANewGamePlus) {
-    Store({{"PLAYER_RANK", 10}, {"PLAYER_REAL_RANK", 1490}, {"PLAYER_STAGE", 4}, {"Key", 3}});
+    Store({{"PLAYER_RANK", 10}, {"PLAYER_REAL_RANK", 1490}, {"PLAYER_STAGE", 4}, {"Key", 3}, {"CurrentSkinUniqueId", 404}});
     Enter(true);
     AwaitButton("NewGamePlus");
+    EXPECT_EQ(hub().congratCharacter->name, "Pumpkin Head");
     ExpectPlacesRun(1, 13);
     ExpectStored({{"GAME_FINISHED", 1}, {"NEW_GAME_PLUS_STATE", 0}, {"PLAYER_RANK", 1}});
 
