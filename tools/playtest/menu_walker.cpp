@@ -15,7 +15,8 @@ namespace dustup {
 namespace {
 
 constexpr std::string_view kUpgrades[] = {"UpgradePower", "UpgradeIncome"};
-constexpr std::string_view kVideos[] = {"TripleCoins", "TripleScore", "OpenGolden", "MoreBoxes", "ClaimWeapon", "ClaimSkin"};
+constexpr std::string_view kVideos[] = {"TripleCoins", "TripleScore", "OpenGolden",
+                                        "MoreBoxes",   "ClaimWeapon", "ClaimSkin"};
 
 /// The ways on, from the most to the least wanted.
 constexpr std::string_view kWaysOn[] = {"ConfirmNewGame", "NewGamePlus", "Box",      "Open", "OK",

@@ -16,9 +16,9 @@ struct Shelf {
     std::string_view picture;
 };
 constexpr Shelf kShelves[] = {
-    {"TabColours", "Mango", "colours"},          {"TabPeople", "Chef", "people"},
-    {"TabMonsters", "Ogre", "monsters"},         {"TabHeroes", "Sheriff Cactus", "heroes"},
-    {"TabFootball", "Red Hoops", "football"},    {"TabHalloween", "Mummy", "halloween"},
+    {"TabColours", "Mango", "colours"},       {"TabPeople", "Chef", "people"},
+    {"TabMonsters", "Ogre", "monsters"},      {"TabHeroes", "Sheriff Cactus", "heroes"},
+    {"TabFootball", "Red Hoops", "football"}, {"TabHalloween", "Mummy", "halloween"},
 };
 
 void TapAndSettle(GameDriver& driver, std::string_view button) {

@@ -3,9 +3,9 @@
 #include "content/fighters/motion/body_clips.h"
 #include "content/fighters/motion/poser.h"
 #include "content/fighters/motion/punch_layer.h"
+#include "content/fighters/motion/show_layer.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "game/fighters/locomotion/body_language.h"
-#include "content/fighters/motion/show_layer.h"
 
 namespace dustup {
 namespace {
@@ -91,8 +91,9 @@ AnimationLayer HalfBodyLayer() {
 }  // namespace
 
 AnimatorControllerPtr FighterAnimations() {
-    static const AnimatorControllerPtr controller = MakeAnimatorController(
-        {BodyLayer(), PunchLayer(Footing::Ground), PunchLayer(Footing::Air), CarryLayer(), PropLayer(), ShowLayer()});
+    static const AnimatorControllerPtr controller =
+        MakeAnimatorController({BodyLayer(), PunchLayer(Footing::Ground), PunchLayer(Footing::Air),
+                                CarryLayer(), PropLayer(), ShowLayer()});
     return controller;
 }
 

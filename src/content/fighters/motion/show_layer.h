@@ -10,8 +10,9 @@ AnimationLayer ShowLayer();
 namespace show_layer {
 
 inline constexpr int kIndex = 5;
-inline constexpr AnimationId kPresenting = "Presenting";  ///< It holds its right fist out, at `kOfferingFist`.
-inline constexpr AnimationId kCheer = "Cheer";            ///< A trigger.
+inline constexpr AnimationId kPresenting =
+    "Presenting";                               ///< It holds its right fist out, at `kOfferingFist`.
+inline constexpr AnimationId kCheer = "Cheer";  ///< A trigger.
 inline constexpr Vec3 kOfferingFist{2.05f, 3.05f, 0.45f};
 
 }  // namespace show_layer

@@ -6,9 +6,9 @@
 #include "content/screens/kit/kit.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/save/save_data.h"
+#include "game/economy/shop/shop_notification.h"
 #include "game/menus/home/ui_start_menu.h"
 #include "game/presentation/effects/key_vfx.h"
-#include "game/economy/shop/shop_notification.h"
 
 namespace dustup {
 namespace {

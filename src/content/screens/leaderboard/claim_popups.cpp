@@ -11,6 +11,10 @@ namespace {
 
 using namespace kit;
 
+// What the fighter leaves free, above and below.
+constexpr float kTitleHeight = 400;
+constexpr float kTextsHeight = 640;
+
 std::string_view TitleFor(Item kind) {
     switch (kind) {
         case Item::weapon: return "TRY A WEAPON";
@@ -33,9 +37,11 @@ GameObject& AddPopup(GameObject& column, PanelManager& hub, ItemClaim& claim, st
         name.SetText(item->prefab.name);
     });
 
-    AddDeclineButton(popup, "NoThanks", "No thanks", kDeclinePlace).OnClick(hub, &PanelManager::ClosePopupPanels);
-    GameObject& button =
-        AddVideoButton(popup, std::move(buttonName), "GET IT", kMainActionPlace).OnClick(hub, onClaim).Object();
+    AddDeclineButton(popup, "NoThanks", "No thanks", kDeclinePlace)
+        .OnClick(hub, &PanelManager::ClosePopupPanels);
+    GameObject& button = AddVideoButton(popup, std::move(buttonName), "GET IT", kMainActionPlace)
+                             .OnClick(hub, onClaim)
+                             .Object();
     button.Add<Breathe>();
     return button;
 }
@@ -47,11 +53,13 @@ void AddClaimPopups(Scene& scene, PanelManager& hub) {
     GameObject& column = AddSafeColumn(MakeCanvas(popups.CreateChild("Claim Canvas")));
     hub.popupsPanel = popups;
 
-    const Showroom showroom =
-        AddShowroom(scene, AddRect(column, "Window", Place::Fill({.top = 400, .bottom = 640})));
+    const Showroom showroom = AddShowroom(
+        scene, AddRect(column, "Window", Place::Fill({.top = kTitleHeight, .bottom = kTextsHeight})));
     showroom.applier.OnClaim = true;
     showroom.fighter.SetActive(false);
     showroom.set.SetParent(&popups);
+    AddGlory(*showroom.set.GetInChildren<Canvas>(),
+             Place::Center({0, (kTextsHeight - kTitleHeight) / 2}, {900, 900}));
     AddWeaponPreview(scene).manualPreview = true;
 
     auto& claim = scene.Add<ItemClaim>();

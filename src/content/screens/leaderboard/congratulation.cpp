@@ -1,11 +1,11 @@
 #include "content/effects/prize_effects.h"
 #include "content/screens/leaderboard/hub_panels.h"
-#include "engine/graphics/particles/particle_effect.h"
-#include "game/core/results/congrat_panel.h"
-#include "game/menus/leaderboard/leader_board.h"
 #include "content/screens/shop/showroom.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particles/particle_effect.h"
+#include "game/core/results/congrat_panel.h"
 #include "game/economy/claims/ui_trophy_character.h"
+#include "game/menus/leaderboard/leader_board.h"
 
 namespace dustup {
 namespace {
@@ -34,7 +34,8 @@ AnimatorControllerPtr TrophyDance() {
     const auto hop = [](float time, const AnimatorParameters&, Pose& pose) {
         const float swing = std::sin(2 * kPi * time / kSeconds);
         const float squash = 0.12f * (0.6f - std::abs(swing));
-        pose.bones[0] = {kUp * 0.55f * std::abs(swing), Euler(0, 24 * swing, 7 * swing),
+        pose.bones[0] = {kUp * 0.55f * std::abs(swing),
+                         Euler(0, 24 * swing, 7 * swing),
                          {1 + squash, 1 - squash, 1 + squash}};
     };
     return MakeAnimatorController({{.states = {{"Dance", AnimationClip::Loop(kSeconds).Procedure(hop)}}}});

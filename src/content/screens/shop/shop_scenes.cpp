@@ -42,30 +42,35 @@ struct TabDesign {
     std::string_view icon;
 };
 constexpr TabDesign kTabs[] = {
-    {Item::solidSkin, "Colours", "drop"},      {Item::peopleSkin, "People", "hardhat"},
-    {Item::giantSkin, "Monsters", "monster"},  {Item::exoticPeople, "Heroes", "bolt"},
-    {Item::footballist, "Football", "ball"},   {Item::halloween, "Halloween", "pumpkin"},
+    {Item::solidSkin, "Colours", "drop"},     {Item::peopleSkin, "People", "hardhat"},
+    {Item::giantSkin, "Monsters", "monster"}, {Item::exoticPeople, "Heroes", "bolt"},
+    {Item::footballist, "Football", "ball"},  {Item::halloween, "Halloween", "pumpkin"},
     {Item::weapon, "Weapons", "bat"},
 };
 
 Panel& AddTabButton(GameObject& row, const TabDesign& design, int slot) {
-    const Place place = Place::Bottom({(static_cast<float>(slot) - 2.5f) * kTabPitch, kOutline}, kClosedTabSize);
+    const Place place =
+        Place::Bottom({(static_cast<float>(slot) - 2.5f) * kTabPitch, kOutline}, kClosedTabSize);
     Panel& face =
-        AddCardButton(row, fmt::format("Tab{}", design.name), {kGrape, kTabRadius, kOutline, kInk}, place).face;
+        AddCardButton(row, fmt::format("Tab{}", design.name), {kGrape, kTabRadius, kOutline, kInk}, place)
+            .face;
     face.Require<Button>().travel = 0;
-    AddPanel(face, "Seam", {Hue::Flat(kInk)}, Place::Bottom({0, kTabHeight - kOutline}, {kTabWidth, 2 * kOutline}));
+    AddPanel(face, "Seam", {Hue::Flat(kInk)},
+             Place::Bottom({0, kTabHeight - kOutline}, {kTabWidth, 2 * kOutline}));
     AddIcon(face, design.icon, Place::Top({0, -60}, {96, 96}));
     return face;
 }
 
 /// The sheet with its seven grids, and the tabs on its edge.
 RectTransform& AddShelves(GameObject& column, ShopPages& pages) {
-    GameObject& shelves = AddGroup(column, "Shelves",
-                                   Place::Bottom({0, kActionsHeight + kGridHeight / 2}, {Canvas::kWidth, kGridHeight}));
+    GameObject& shelves =
+        AddGroup(column, "Shelves",
+                 Place::Bottom({0, kActionsHeight + kGridHeight / 2}, {Canvas::kWidth, kGridHeight}));
     AddShopSheet(shelves, kGridHeight + kOutline);
 
     constexpr float kRowHeight = 2 * kTabHeight;
-    GameObject& row = AddGroup(shelves, "Tabs", Place::Top({0, kRowHeight / 2 - 1}, {Canvas::kWidth, kRowHeight}));
+    GameObject& row =
+        AddGroup(shelves, "Tabs", Place::Top({0, kRowHeight / 2 - 1}, {Canvas::kWidth, kRowHeight}));
     row.Add<Mask>();
     row.SetActive(!pages.OnWeaponShop);
     pages.normalLook = {{kGrape.top, kGrape.lip}, kClosedTabSize};
@@ -151,7 +156,8 @@ void BuildShop(Scene& scene, bool weapons) {
 
     auto& layout = canvas.Add<UIShopOnRatio>();
     layout.ScrollViews = {AddShelves(column, pages)};
-    layout.ButtonPanel = AddActions(column, shop, weapons ? "Tap a weapon to try it" : "Tap a skin to try it on");
+    layout.ButtonPanel =
+        AddActions(column, shop, weapons ? "Tap a weapon to try it" : "Tap a skin to try it on");
     AddCoinHeader(scene, column, weapons ? "WEAPONS" : "SKINS");
 
     WarmUpFigures(scene);

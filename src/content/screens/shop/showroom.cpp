@@ -23,9 +23,9 @@ constexpr float kPodiumHeight = 0.42f;
 constexpr float kFacingCamera = 180;
 /// From under the podium to the tip of the tallest hat.
 constexpr Framing kWholeFigure{.center = {0, 2.2f, 0}, .size = {7.4f, 6.3f}};
-constexpr float kHandOverRoll = 155;  ///< From upright.
+constexpr float kHandOverRoll = 155;     ///< From upright.
 constexpr float kDanglingScale = 0.82f;  ///< The longest weapons just clear the podium.
-constexpr float kSwingDamping = 9;  ///< It swings, but not into the fighter's legs.
+constexpr float kSwingDamping = 9;       ///< It swings, but not into the fighter's legs.
 constexpr int kWeaponsPerSlice = 8;
 
 /// Has a fighter flex, hold out a weapon if one is on show, and cheer at each change of clothes.

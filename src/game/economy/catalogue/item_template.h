@@ -18,8 +18,9 @@ inline constexpr std::string_view SKINS_FOOTBALL_DIR = "ShopItems/Skins/Football
 inline constexpr std::string_view SKINS_EXOTICS_DIR = "ShopItems/Skins/Exotic";
 inline constexpr std::string_view SKINS_HALLOWEEN_DIR = "ShopItems/Skins/Halloween";
 inline constexpr std::string_view WEAPONS_DIR = "ShopItems/Weapon";
-inline constexpr std::array kItemFolders{SKINS_GIANTS_DIR,   SKINS_PEOPLE_DIR,    SKINS_EXOTICS_DIR, SKINS_SOLIDS_DIR,
-    SKINS_FOOTBALL_DIR, SKINS_HALLOWEEN_DIR, WEAPONS_DIR};
+inline constexpr std::array kItemFolders{SKINS_GIANTS_DIR, SKINS_PEOPLE_DIR,   SKINS_EXOTICS_DIR,
+                                         SKINS_SOLIDS_DIR, SKINS_FOOTBALL_DIR, SKINS_HALLOWEEN_DIR,
+                                         WEAPONS_DIR};
 
 /// One entry of the catalogue. Reading it builds nothing.
 struct ItemTemplate : ItemRecord {

@@ -38,7 +38,8 @@ void ShopItem::OnCreate() {
 }
 
 void ShopItem::Update() {
-    if (targetButtonTransform) Owner().SetPosition(targetButtonTransform->WorldTransform().ToWorld(onUIoffset));
+    if (targetButtonTransform)
+        Owner().SetPosition(targetButtonTransform->WorldTransform().ToWorld(onUIoffset));
 }
 
 void ShopItem::RemoveOutlineProperty() {

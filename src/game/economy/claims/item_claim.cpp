@@ -32,7 +32,8 @@ int ItemClaim::GetGiantPeopleItemUniqueId() {
         const GlobalData& catalogue = *GlobalData::instance;
         Random& random = GameRandom();
         if (random.Chance(kGiantChance)) return random.Pick(catalogue.GiantUniqueIds);
-        return random.Pick(random.Chance(kPeopleChance) ? catalogue.PeopleUniqueIds : catalogue.FootballUniqueIds);
+        return random.Pick(random.Chance(kPeopleChance) ? catalogue.PeopleUniqueIds
+                                                        : catalogue.FootballUniqueIds);
     }));
 }
 

@@ -30,7 +30,8 @@ void PreGameUI::OnCreate() {
     if (!MenuVcm) return;
 
     const float aspect = Screen::Get().Aspect();
-    MenuVcm->lens.orthographicSize = HorizontalSize / aspect + (aspect > kWideAspect ? kWideScreenHeadroom : 0);
+    MenuVcm->lens.orthographicSize =
+        HorizontalSize / aspect + (aspect > kWideAspect ? kWideScreenHeadroom : 0);
     shopBtn->Require<Button>().onClick.Subscribe(this, &PreGameUI::OnShopOpenButton);
 }
 

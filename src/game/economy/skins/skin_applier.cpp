@@ -6,13 +6,13 @@
 #include "game/core/save/game_data.h"
 #include "game/core/save/global_data.h"
 #include "game/core/save/save_data.h"
+#include "game/economy/shop/weapon_preview.h"
 #include "game/economy/skins/kind_appliers.h"
 #include "game/fighters/brain/body_markers.h"
 #include "game/fighters/brain/player_brain.h"
 #include "game/fighters/combat/hand_physics.h"
 #include "game/fighters/combat/item_generator.h"
 #include "game/presentation/effects/outline_remover.h"
-#include "game/economy/shop/weapon_preview.h"
 
 namespace dustup {
 namespace {

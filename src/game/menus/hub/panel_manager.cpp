@@ -8,7 +8,10 @@
 #include "game/core/save/global_data.h"
 #include "game/core/save/save_data.h"
 #include "game/core/save/stored_values.h"
+#include "game/economy/claims/item_claim.h"
 #include "game/economy/rewards/mistery_box.h"
+#include "game/economy/shop/weapon_preview.h"
+#include "game/economy/skins/skin_applier.h"
 #include "game/menus/dialogs/dialog_resources.h"
 #include "game/menus/hub/search_panel.h"
 #include "game/menus/leaderboard/leader_board.h"
@@ -17,9 +20,6 @@
 #include "game/menus/videos/waiting_mark.h"
 #include "game/presentation/fly_ins/counter_roll.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
-#include "game/economy/claims/item_claim.h"
-#include "game/economy/shop/weapon_preview.h"
-#include "game/economy/skins/skin_applier.h"
 
 namespace dustup {
 namespace {

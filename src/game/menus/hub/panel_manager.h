@@ -32,7 +32,7 @@ public:
     Ref<GameObject> misteryBoxPanel;
     Ref<GameObject> goldenMisteryBoxPanel;
     Ref<GameObject> panelsCanvas;  ///< Holds all of the above. It starts shown.
-    Ref<GameObject> popupsPanel;  ///< Takes its place for a claim. Holds the next two, which open the wipe.
+    Ref<GameObject> popupsPanel;   ///< Takes its place for a claim. Holds the next two, which open the wipe.
     Ref<GameObject> weaponPopupPanel;
     Ref<GameObject> skinPopupPanel;
 

@@ -7,6 +7,7 @@
 #include "game/core/results/record.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
+#include "game/economy/claims/ui_trophy_character.h"
 #include "game/menus/hub/panel_manager.h"
 #include "game/menus/hub/search_panel.h"
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
@@ -15,7 +16,6 @@
 #include "game/menus/videos/waiting_mark.h"
 #include "game/presentation/fly_ins/leaderboard_collection_vfx.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
-#include "game/economy/claims/ui_trophy_character.h"
 
 namespace dustup {
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/physics/joint.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/global_data.h"
 #include "game/core/save/save_data.h"
@@ -8,7 +9,6 @@
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/combat/light_object_physics.h"
 #include "game/menus/hub/panel_manager.h"
-#include "engine/physics/joint.h"
 #include "support/home_test.h"
 
 namespace dustup {
@@ -63,7 +63,8 @@ TEST_F(Claims, AClaimedWeaponIsLentForTheNextRound) {
 TEST_F(Claims, ASkinIsOwnedAndWornOnlyOnceItsVideoHasPaid) {
     constexpr int kPilot = 28;
     BootWithEmptyMaps();
-    for (const auto& ids : {catalogue().GiantUniqueIds, catalogue().PeopleUniqueIds, catalogue().FootballUniqueIds})
+    for (const auto& ids :
+         {catalogue().GiantUniqueIds, catalogue().PeopleUniqueIds, catalogue().FootballUniqueIds})
         OwnAllBut(kPilot, ids);
     EnterChain(7);
     AwaitOffer("ClaimSkin");

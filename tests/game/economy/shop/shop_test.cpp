@@ -1,9 +1,12 @@
+#include "content/screens/kit/kit.h"
+#include "content/skins/skin_art.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
-#include "content/screens/kit/kit.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
+#include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "game/economy/catalogue/item_template.h"
@@ -18,9 +21,6 @@
 #include "game/economy/skins/skin_applier.h"
 #include "game/fighters/combat/item_generator.h"
 #include "game/fighters/combat/light_object_physics.h"
-#include "content/skins/skin_art.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
-#include "game/core/flow/level_loader.h"
 #include "support/home_test.h"
 
 namespace dustup {
@@ -75,8 +75,10 @@ TEST_F(Shop, WhatIsBoughtAndEquippedIsWornInTheNextRound) {
         int id;
         int price;
     };
-    for (const Purchase& purchase : {Purchase{"TabColours", kCherry, 500}, {"TabMonsters", 11, 5000},
-                                     {"TabFootball", 50, 1000}, {"TabPeople", kFirefighter, 9600}}) {
+    for (const Purchase& purchase : {Purchase{"TabColours", kCherry, 500},
+                                     {"TabMonsters", 11, 5000},
+                                     {"TabFootball", 50, 1000},
+                                     {"TabPeople", kFirefighter, 9600}}) {
         ASSERT_TRUE(Tap(purchase.tab));
         const int coins = Coins();
         Pick(purchase.id);
@@ -129,7 +131,8 @@ TEST_F(Shop, ShelvesArePricedLabelledAndLockedByPosition) {
     EXPECT_EQ(listed(Item::peopleSkin, locked), (List{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}));
     EXPECT_EQ(listed(Item::giantSkin, locked), List(9, 0));
     EXPECT_EQ(listed(Item::halloween, locked), List(10, 0));
-    EXPECT_EQ(listed(Item::halloween, &ShopItem::UNIQUE_ID), (List{404, 405, 400, 401, 402, 403, 406, 407, 408, 409}));
+    EXPECT_EQ(listed(Item::halloween, &ShopItem::UNIQUE_ID),
+              (List{404, 405, 400, 401, 402, 403, 406, 407, 408, 409}));
     EXPECT_EQ(Shelf(Item::weapon)[0]->UNIQUE_ID, kStarterWeapon);
     EXPECT_EQ(Shelf(Item::weapon)[14]->UnlockLevel, 18);
     EXPECT_EQ(Shelf(Item::weapon)[14]->Price, 6800);
@@ -298,7 +301,8 @@ TEST_F(Shop, TheDrawerTradesPlacesWithTheMainMenu) {
         ui.shopBtn = button(menu, "Shop", 200).face.Frame();
         ui.startBtn = button(menu, "Start", 0).face.Frame();
         ui.shopMenu = kit::Hidden(kit::AddGroup(canvas, "Drawer"));
-        ui.shopCloseBtn = kit::Hidden(button(*ui.shopMenu, "Close", -200).OnClick(ui, &PreGameUI::OnShopCloseButton).Object());
+        ui.shopCloseBtn = kit::Hidden(
+            button(*ui.shopMenu, "Close", -200).OnClick(ui, &PreGameUI::OnShopCloseButton).Object());
         ui.MenuVcm = scene.Add<VirtualCamera>();
         ui.HorizontalSize = 6;
         ui.camera_shop_height = -4;

@@ -152,7 +152,11 @@ TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
 }
 
 TEST_F(BetweenRounds, ReachingTheTopOffersANewGamePlus) {
-    Store({{"PLAYER_RANK", 10}, {"PLAYER_REAL_RANK", 1490}, {"PLAYER_STAGE", 4}, {"Key", 3}, {"CurrentSkinUniqueId", 404}});
+    Store({{"PLAYER_RANK", 10},
+           {"PLAYER_REAL_RANK", 1490},
+           {"PLAYER_STAGE", 4},
+           {"Key", 3},
+           {"CurrentSkinUniqueId", 404}});
     Enter(true);
     AwaitButton("NewGamePlus");
     EXPECT_EQ(hub().congratCharacter->name, "Pumpkin Head");
