@@ -7,7 +7,7 @@ namespace {
 
 TEST(GameSounds, AreLoudStartAndEndInSilenceAndNeverClip) {
     std::vector<SoundRecipe> all = {RingSound(),    WinSound(),  LoseSound(),     AcidSound(),
-                                    CrusherSound(), BombSound(), FireballSound(), RocketSound()};
+                                    CrusherSound(), BombSound(), FireballSound(), RocketSound(), GiantThudSound(), GiantRoarSound()};
     for (const auto& pool : {PunchSounds(), WeaponHitSounds(), ThrowSounds(), JuicyDeathSounds(),
                              FallingGroundSounds(), SpringTrapSounds(), SpringBoostSounds()}) {
         EXPECT_GE(pool.size(), 3u);

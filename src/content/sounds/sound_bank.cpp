@@ -27,6 +27,15 @@ const AudioClipPtr& ClipOf(Explosion kind) {
     return clips[static_cast<size_t>(kind)];
 }
 
+AudioSource& AddLoudSource(GameObject& object, const AudioClipPtr& clip) {
+    AudioSource& source = object.Add<AudioSource>();
+    source.clip = clip;
+    source.spatialBlend = 1;
+    source.maxDistance = kExplosionEarshot;
+    AudioSystem::Get().Preload(source.clip);
+    return source;
+}
+
 }  // namespace
 
 void InstallSounds() {
@@ -52,13 +61,11 @@ void AddSoundManager(Scene& scene) {
     mixer.AddGroup("Ambience", kAmbienceDecibels);
 }
 
-AudioSource& AddExplosionSound(GameObject& object, Explosion kind) {
-    AudioSource& source = object.Add<AudioSource>();
-    source.clip = ClipOf(kind);
-    source.spatialBlend = 1;
-    source.maxDistance = kExplosionEarshot;
-    AudioSystem::Get().Preload(source.clip);
-    return source;
+AudioSource& AddExplosionSound(GameObject& object, Explosion kind) { return AddLoudSource(object, ClipOf(kind)); }
+
+AudioSource& AddGiantSound(GameObject& object, GiantSound kind) {
+    static const AudioClipPtr clips[] = {MakeClip(GiantThudSound()), MakeClip(GiantRoarSound())};
+    return AddLoudSource(object, clips[static_cast<size_t>(kind)]);
 }
 
 }  // namespace dustup

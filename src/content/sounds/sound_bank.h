@@ -17,4 +17,9 @@ enum class Explosion { Bomb, Fireball, Rocket };
 /// A source on `object` whose own clip is that explosion. It is heard all over a map.
 AudioSource& AddExplosionSound(GameObject& object, Explosion kind);
 
+enum class GiantSound { Thud, Roar };
+
+/// Likewise.
+AudioSource& AddGiantSound(GameObject& object, GiantSound kind);
+
 }  // namespace dustup

@@ -154,6 +154,19 @@ SoundRecipe RocketSound() {
     return foley.Mix(kBlastMastering);
 }
 
+SoundRecipe GiantThudSound() {
+    Foley foley(80);
+    foley.Thump(150, 0.45f).Slap(900, 0.12f).At(0.02f, 0.6f).Roar(2200, 0.5f).At(0.12f, 0.4f).Crumbs(9, 1300, 0.5f);
+    return foley.Mix(kBlastMastering);
+}
+
+SoundRecipe GiantRoarSound() {
+    Foley foley(81);
+    foley.Wah({95, 165}, 0.45f).At(0.25f).Wah({170, 105}, 1.1f).At(0.25f, 0.7f).Motor({118, 66}, 1.1f);
+    foley.At(0.1f, 0.8f).Whoosh({1100, 500}, 1.3f);
+    return foley.Mix(kBlastMastering);
+}
+
 std::vector<SoundRecipe> PunchSounds() {
     return {Punch(10, 250, 1700), Punch(11, 205, 1250), Punch(12, 290, 2200), Punch(13, 225, 1500),
             Punch(14, 185, 1950)};

@@ -16,6 +16,9 @@ SoundRecipe BombSound();
 SoundRecipe FireballSound();
 SoundRecipe RocketSound();
 
+SoundRecipe GiantThudSound();
+SoundRecipe GiantRoarSound();
+
 /// The variants of each pool.
 std::vector<SoundRecipe> PunchSounds();
 std::vector<SoundRecipe> WeaponHitSounds();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/effects/hazard_effects.h"
+#include "content/layers.h"
 #include "content/maps/kit/map_palette.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "game/fighters/brain/ai_brain.h"
@@ -21,6 +22,15 @@ public:
         constexpr float kSpreadTime = 0.9f;
         Owner().SetLocalScale({0.2f, 1, 0.2f});
         StartTween(kSpreadTime).ScaleTo(kOne).With(Ease::OutElastic);
+    }
+};
+
+/// Drops its object onto the ground below.
+class SettlingGoo : public Component {
+public:
+    void OnStart() override {
+        const auto floor = PhysicsWorld::Get().Raycast(Position(), kDown, kInfinity, LayerMask::Of(kGroundLayer));
+        if (floor) Owner().SetPosition(floor->point + kDown * kSunkenDepth);
     }
 };
 
@@ -48,6 +58,13 @@ GameObject& AddPuddle(GameObject& parent) {
 }
 
 }  // namespace
+
+Prefab GooPrefab() {
+    return {"Remains", [](GameObject& remains) {
+                remains.Add<SettlingGoo>();
+                AddPuddle(remains).SetActive(true);
+            }};
+}
 
 void AddGoo(Arena& arena, PressingHydraulic& press, float reach) {
     GameObject& remains = arena.scene.Create("Remains", Flat(press.Position()));

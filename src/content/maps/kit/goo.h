@@ -11,4 +11,7 @@ class PressingHydraulic;
 /// still stand where it comes down, over a floor at y = 0. `reach` is the radius of the dust that it raises.
 void AddGoo(Arena& arena, PressingHydraulic& press, float reach = 4);
 
+/// A puddle that spreads on the ground under wherever it is put.
+Prefab GooPrefab();
+
 }  // namespace dustup

@@ -18,7 +18,6 @@ constexpr float kFireballSpeed = 50;
 constexpr int kRocketCount = 10;
 constexpr float kFirstRocket = 1;
 constexpr float kRocketInterval = 5;
-constexpr int kRocketSpread = 30;
 constexpr int kRocketHeights = 2;
 
 void RouteSoundOf(const ParticleEffect& explosion) {
@@ -88,7 +87,7 @@ void RocketSpawner::SpawnRocket() {
     if (!rocket) return;
 
     // One that has flown before starts at the depth where it burst.
-    const int x = GameRandom().Range(-kRocketSpread, kRocketSpread);
+    const int x = GameRandom().Range(-kSpread, kSpread);
     const int y = GameRandom().Range(0, kRocketHeights);
     rocket->SetLocalPosition({x, y, rocket->LocalPosition().z});
     rocket->SetActive(true);

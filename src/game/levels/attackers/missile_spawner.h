@@ -39,6 +39,8 @@ public:
 /// Sends rockets across the map, from its own place towards -z.
 class RocketSpawner : public QuarnUtility::Singleton<RocketSpawner> {
 public:
+    static constexpr int kSpread = 30;  ///< To either side, in its own space.
+
     Prefab rocketPrefab;
     Ref<ParticleEffect> rocketExplosion;  ///< It carries an audio source.
 
