@@ -6,8 +6,9 @@ namespace dustup {
 namespace {
 
 TEST(GameSounds, AreLoudStartAndEndInSilenceAndNeverClip) {
-    std::vector<SoundRecipe> all = {RingSound(),    WinSound(),  LoseSound(),     AcidSound(),
-                                    CrusherSound(), BombSound(), FireballSound(), RocketSound(), GiantThudSound(), GiantRoarSound()};
+    std::vector<SoundRecipe> all = {RingSound(),      WinSound(),      LoseSound(),     AcidSound(),
+                                    CrusherSound(),   BombSound(),     FireballSound(), RocketSound(),
+                                    GiantThudSound(), GiantRoarSound()};
     for (const auto& pool : {PunchSounds(), WeaponHitSounds(), ThrowSounds(), JuicyDeathSounds(),
                              FallingGroundSounds(), SpringTrapSounds(), SpringBoostSounds()}) {
         EXPECT_GE(pool.size(), 3u);

@@ -15,7 +15,11 @@ void BuildLighthouse(Scene& scene);
 void BuildAirbus(Scene& scene);
 void BuildBalloon(Scene& scene);
 void BuildCarousel(Scene& scene);
+void BuildTower(Scene& scene);
 void BuildIsland(Scene& scene);
 void BuildTurbine(Scene& scene);
+void BuildGiant(Scene& scene);
+void BuildWW2(Scene& scene);
+void BuildStronghold(Scene& scene);
 
 }  // namespace dustup

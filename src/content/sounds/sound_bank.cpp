@@ -61,7 +61,9 @@ void AddSoundManager(Scene& scene) {
     mixer.AddGroup("Ambience", kAmbienceDecibels);
 }
 
-AudioSource& AddExplosionSound(GameObject& object, Explosion kind) { return AddLoudSource(object, ClipOf(kind)); }
+AudioSource& AddExplosionSound(GameObject& object, Explosion kind) {
+    return AddLoudSource(object, ClipOf(kind));
+}
 
 AudioSource& AddGiantSound(GameObject& object, GiantSound kind) {
     static const AudioClipPtr clips[] = {MakeClip(GiantThudSound()), MakeClip(GiantRoarSound())};

@@ -156,7 +156,12 @@ SoundRecipe RocketSound() {
 
 SoundRecipe GiantThudSound() {
     Foley foley(80);
-    foley.Thump(150, 0.45f).Slap(900, 0.12f).At(0.02f, 0.6f).Roar(2200, 0.5f).At(0.12f, 0.4f).Crumbs(9, 1300, 0.5f);
+    foley.Thump(150, 0.45f)
+        .Slap(900, 0.12f)
+        .At(0.02f, 0.6f)
+        .Roar(2200, 0.5f)
+        .At(0.12f, 0.4f)
+        .Crumbs(9, 1300, 0.5f);
     return foley.Mix(kBlastMastering);
 }
 

@@ -29,7 +29,8 @@ public:
 class SettlingGoo : public Component {
 public:
     void OnStart() override {
-        const auto floor = PhysicsWorld::Get().Raycast(Position(), kDown, kInfinity, LayerMask::Of(kGroundLayer));
+        const auto floor =
+            PhysicsWorld::Get().Raycast(Position(), kDown, kInfinity, LayerMask::Of(kGroundLayer));
         if (floor) Owner().SetPosition(floor->point + kDown * kSunkenDepth);
     }
 };
