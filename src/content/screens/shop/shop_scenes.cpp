@@ -34,6 +34,9 @@ constexpr float kTabRise = 24;
 constexpr float kTabRadius = 30;
 constexpr Vec2 kClosedTabSize{kTabWidth, 2 * kTabHeight};
 
+constexpr Vec3 kBehindFighter{0, 0.5f, 2.5f};
+constexpr float kConfettiScale = 1.3f;
+
 constexpr int kFiguresPerSlice = 6;
 
 struct TabDesign {
@@ -151,7 +154,9 @@ void BuildShop(Scene& scene, bool weapons) {
     auto& pages = scene.Add<ShopPages>();
     pages.OnWeaponShop = weapons;
     auto& shop = scene.Add<ShopItemMaps>();
-    shop.acquiredVfx = AddConfettiEffect(showroom.set);
+    GameObject& cannon = showroom.set.CreateChild("Cannon", kBehindFighter);
+    cannon.SetLocalScale(Vec3(kConfettiScale));
+    shop.acquiredVfx = AddConfettiEffect(cannon);
     scene.Add<ShopItemPlacer>().buttonTemplate = ShopButtonPrefab();
 
     auto& layout = canvas.Add<UIShopOnRatio>();
