@@ -89,7 +89,7 @@ GameObject& AddAcidSea(Arena& arena, const AcidTide& tide) {
     flow.xSpeed = 0.012f;
     flow.ySpeed = -0.02f;
     const Model surface = Plate(kSeaSize.x, kSeaSize.y).Decal(kDeepAcid);
-    sea.Add<MeshRenderer>(surface.Patterned(Pattern::Waves, kSlick, {26, 1, 26}).ToMesh(), flow.AcidMaterial);
+    sea.Add<MeshRenderer>(surface.Patterned(Pattern::Waves, kSlick, {17, 1, 17}).ToMesh(), flow.AcidMaterial);
 
     AddVeil(sea, Shallows());
     AddSplashes(sea, kSeaSize, kAcidColor).SetLayer(kAcidLayer);

@@ -1,5 +1,5 @@
 #include "content/maps/kit/arena.h"
-#include "content/maps/kit/cargo.h"
+#include "content/maps/kit/birds.h"
 #include "content/maps/kit/clouds.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/jump_pad.h"
@@ -175,6 +175,7 @@ void AddEveningSea(Arena& arena) {
     AddBackdrop(set, needles.Scaled(0.6f), {{-13, kSeaLevel, -1}, 120});
     AddBackdrop(set, needles.Scaled(0.8f), {{19, kSeaLevel, 17}, 200});
     AddVeil(set, Disc(11).Decal(0xFFF3B8).Turned(-90), {{17, kSeaLevel + 2, 125}});
+    AddBirds(arena.scene, {0, 4, 31}, 12, kCream);
     AddClouds(set, {{-24, 13, 115, 4}, {33, 12, 110, 3}});
 
     GameObject& afloat = arena.scene.Create("Afloat", kUp * kSeaLevel);

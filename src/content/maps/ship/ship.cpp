@@ -1,5 +1,6 @@
 #include "content/effects/effect_kit.h"
 #include "content/maps/kit/arena.h"
+#include "content/maps/kit/birds.h"
 #include "content/maps/kit/cargo.h"
 #include "content/maps/kit/clouds.h"
 #include "content/maps/kit/idle_motion.h"
@@ -122,11 +123,12 @@ void AddRadarAndSmoke(Scene& scene) {
 /// Scallops of foam along one side of the hull, which spread towards the stern.
 Model Wash() {
     Model wash;
-    for (float z = -17; z < 60; z += z < -12 ? 0.9f : 2) {
+    for (float z = -17; z < 46; z += z < -12 ? 0.9f : 2) {
         const float beam = 8.7f * std::sin(kPi / 2 * Clamp01((z + 17) / 13));
         const float spread = std::max(z, 0.f) * 0.06f;
-        wash +=
-            Disc(1.15f + 0.3f * std::sin(z * 1.7f) - spread / 6).Scaled(1, 1, 1.4f).At(beam + spread, 0, z);
+        wash += Disc(1.15f + 0.3f * std::sin(z * 1.7f) - spread / 6)
+                    .Scaled(1, 1, 1.4f + spread)
+                    .At(beam + spread, 0, z);
     }
     return wash.Decal(0xF2FDFF).Mirrored();
 }
@@ -135,6 +137,7 @@ void AddOpenSea(Arena& arena) {
     AddWater(arena.Set(), {.height = kSeaLevel, .color = Hex(0x1E9BF0)});
     AddBackdrop(arena.Set(), FarIsle(16, kLeaf, 0xFFE9B0), {{-34, kSeaLevel, 84}});
     AddBackdrop(arena.Set(), FarIsle(11, kLeaf, 0xFFE9B0), {{31, kSeaLevel, 70}, 170});
+    AddBirds(arena.scene, {0, 3, 36}, 15, kCream);
     AddClouds(arena.Set(), {{-26, 6, 130, 6}, {34, 9, 125, 5}, {-8, 17, 110, 3}});
 
     GameObject& afloat = arena.scene.Create("Afloat", kUp * kSeaLevel);

@@ -1,0 +1,131 @@
+#include "engine/graphics/skinned_mesh_renderer.h"
+#include "game/core/round/game_events.h"
+#include "game/fighters/ai/ai_actions.h"
+#include "game/fighters/brain/puppets_manager.h"
+#include "game/fighters/locomotion/character_half_controls.h"
+#include "game/levels/kill_zones/kill_zone.h"
+#include "game/levels/mechanisms/turbin_functions.h"
+#include "game/levels/traps/pressing_hydraulic.h"
+#include "support/map_test.h"
+
+namespace dustup {
+namespace {
+
+constexpr int kShip = 8;
+constexpr int kLighthouse = 10;
+constexpr int kIsland = 16;
+constexpr int kTurbine = 17;
+
+class WindAndWater : public OnAMap {
+protected:
+    /// Nobody walks or punches by itself.
+    void Begin(int map) {
+        Open(map);
+        GameEvents::Instance().BeginLevelIntro();
+        for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
+        for (AiActions* each : FindAllInScene<AiActions>()) each->SetEnabled(false);
+    }
+
+    /// Lets go of a limp bot of the player's at `place`, and waits for its death.
+    bool Dump(AiBrain& victim, Vec3 place) {
+        victim.CharacterTriggers->SetEnabled(true);
+        victim.SetUnpin();
+        victim.myKiller = player();
+        Put(victim, place);
+        return AdvanceUntil([&] { return victim.Dead(); }, 4s);
+    }
+
+    static const MaterialPtr& SkinOf(const GameObject& character) {
+        return character.GetInChildren<SkinnedMeshRenderer>(GameObject::Search::All)->material;
+    }
+};
+
+TEST_F(WindAndWater, TheShipsPressClearsAHeadAndThenLeavesAPuddleOfEachVictim) {
+    TrackMissions({Mission::WeeklyEnemyIntoGiantBall});
+    Begin(kShip);
+    const PressingHydraulic& press = The<PressingHydraulic>();
+    const Vec3 anvil = Flat(press.Position());
+    Advance(1.5s);
+    Put(player(), anvil + kLeft);
+    Advance(1s);
+    EXPECT_FALSE(player().Dead());
+
+    ASSERT_TRUE(Dump(bot(3), anvil + kRight));
+    EXPECT_TRUE(press.playerGoo->IsActive() && press.AiGoo_d->IsActive());
+    EXPECT_FALSE(press.AiGoo->IsActive());
+    EXPECT_EQ(prefs().GetInt("enemyGiantBall"), 1);
+}
+
+TEST_F(WindAndWater, TheSeaDrownsWhoeverGoesOverboard) {
+    TrackMissions({Mission::WeeklyEnemyIntoWater});
+    int drowned = 0;
+    for (const int map : {kShip, kLighthouse}) {
+        Begin(map);
+        ASSERT_TRUE(Dump(bot(0), {-13, 0, 4})) << map;
+        EXPECT_EQ(prefs().GetInt("enemyWater"), ++drowned) << map;
+    }
+}
+
+TEST_F(WindAndWater, ABotTakesPadAfterPadToReachThePlayerOnAnotherRock) {
+    Begin(kLighthouse);
+    AiActions& chaser = bot(0).Require<AiActions>();
+    Put(bot(2), {-5, 0, 9});
+    chaser.currentTarget = player();
+    chaser.SetEnabled(true);
+    EXPECT_TRUE(AdvanceUntil(
+        [] { return !bot(0).IsJumping && Distance(bot(0).Position(), player().Position()) < 3; }, 15s));
+}
+
+TEST_F(WindAndWater, TheTideHalvesWhoeverStaysOnTheBeachAndSparesTheSummit) {
+    Begin(kIsland);
+    Put(bot(0), {0, -0.4f, -8});
+    Put(player(), PuppetsManager::Instance().GetRandomSpawnPosition());
+    Put(bot(1), {3, 0, 0});
+    Advance(8s);
+    EXPECT_TRUE(bot(0).IsInPlay());
+
+    ASSERT_TRUE(AdvanceUntil([] { return !bot(0).IsInPlay(); }, 25s));
+    const CharacterHalfControls& half = The<CharacterHalfControls>();
+    const Vec3 split = half.Position();
+    Advance(3s);
+    EXPECT_GT(Distance(half.Position(), split), 1) << "it crawls";
+    Advance(22s);
+    EXPECT_TRUE(bot(0).Dead());
+    EXPECT_TRUE(player().IsInPlay() && bot(1).IsInPlay());
+}
+
+TEST_F(WindAndWater, ThePlayersHalfWearsItsSkinAndCrawlsAshore) {
+    constexpr int kFemaleSkin = 24;
+    prefs().SetInt("CurrentSkinUniqueId", kFemaleSkin);
+    Begin(kIsland);
+    ASSERT_TRUE(player().Female);
+    Put(player(), {0, -0.9f, -12});
+    Advance(3.5s);
+    const CharacterHalfControls& half = The<CharacterHalfControls>();
+    EXPECT_EQ(SkinOf(half.Owner()), SkinOf(player().Owner()));
+
+    Steer(kForward);
+    Advance(3s);
+    EXPECT_GT(half.Position().z, -6);
+}
+
+TEST_F(WindAndWater, TheWindLiftsFightersAndSetsThemBackOnTheirFeetOrOnTheBlades) {
+    Begin(kTurbine);
+    ASSERT_TRUE(AdvanceUntil([] { return player().Hovering && bot(0).Hovering; }, 10s));
+
+    // Face down into the wall, and then left alone.
+    Steer(kLeft);
+    Advance(2s);
+    LiftFinger();
+    EXPECT_GT(player().Position().x, -9);
+    Put(bot(0), The<TurbinDeathCollider>().Position() + kUp * 5.f);
+
+    ASSERT_TRUE(AdvanceUntil([] { return !The<TurbinFunctions>().TurbinIsOn; }));
+    Advance(2s);
+    EXPECT_FALSE(player().Hovering);
+    EXPECT_TRUE(Near(player().Owner().Up(), kUp));
+    EXPECT_TRUE(bot(0).Dead());
+}
+
+}  // namespace
+}  // namespace dustup
