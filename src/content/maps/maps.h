@@ -21,5 +21,8 @@ void BuildTurbine(Scene& scene);
 void BuildGiant(Scene& scene);
 void BuildWW2(Scene& scene);
 void BuildStronghold(Scene& scene);
+void BuildShuttle(Scene& scene);
+void BuildDungeon(Scene& scene);
+void BuildHighway(Scene& scene);
 
 }  // namespace dustup

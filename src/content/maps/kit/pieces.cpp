@@ -75,6 +75,19 @@ GameObject& AddKillVolume(GameObject& parent, const Bounds& block) {
     return volume.Owner();
 }
 
+void AddBotBoundary(GameObject& parent, const Contour& outline) {
+    constexpr float kHeight = 6;
+    Vec2 last = outline.back();
+    for (const Vec2& corner : outline) {
+        const Vec2 side = corner - last;
+        const Spot start{{last.x, 0, last.y}, Degrees(std::atan2(side.x, side.y))};
+        const float length = glm::length(side);
+        AddBox(AddPiece(parent, "Bot boundary", start),
+               Bounds::Around({0, 0, length / 2}, {0.2f, kHeight, length}), kAiBoundaryLayer);
+        last = corner;
+    }
+}
+
 Contour Rectangle(Vec2 size, float chamfer) {
     const Vec2 half = size / 2.f;
     if (chamfer <= 0) return {-half, {half.x, -half.y}, half, {-half.x, half.y}};

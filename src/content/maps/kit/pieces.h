@@ -43,6 +43,9 @@ GameObject& AddGround(GameObject& parent, const std::vector<Vec3>& corners, Spot
 /// A box that kills whoever enters it, and takes loose weapons out of play.
 GameObject& AddKillVolume(GameObject& parent, const Bounds& block);
 
+/// Unseen walls along an outline in x and z, at which bots with `RaycastBoundaries` stop. Nothing else does.
+void AddBotBoundary(GameObject& parent, const Contour& outline);
+
 /// A rectangle in x and z, centred on the origin, with its corners cut off by `chamfer`.
 Contour Rectangle(Vec2 size, float chamfer = 0);
 
