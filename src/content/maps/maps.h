@@ -5,6 +5,10 @@ namespace dustup {
 class Scene;
 
 void BuildHospital(Scene& scene);
+void BuildTennis(Scene& scene);
+void BuildStadium(Scene& scene);
+void BuildBasketball(Scene& scene);
+void BuildApartment(Scene& scene);
 void BuildTrain(Scene& scene);
 void BuildTruck(Scene& scene);
 void BuildF117(Scene& scene);
