@@ -50,7 +50,7 @@ Model Fuselage() {
     constexpr float kTail = 10;
     constexpr float kCabin = -12;
     const Vec3 sweep = Normalized({0, -0.5f, 1});
-    const Model hull = Hull(Spline(kProfile), 32).Matte(kHullPaint);
+    const Model hull = Hull(Spline(kProfile), 48).Matte(kHullPaint);
 
     Model fuselage = hull.Below(kCabin, sweep).Banded(kLivery, -30, -22.3f, kForward) + Windscreen(hull);
     fuselage += hull.Above(kCabin, sweep).Below(kTail, sweep).Banded(kLivery, -2.1f, -0.3f);

@@ -105,7 +105,7 @@ void AddFestival(Arena& arena) {
     AddDriftingClouds(arena.scene, {-0.9f, 0, 0},
                       {{-12, -26, 34, 3}, {20, -22, 66, 3.5f}, {-20, -10, 110, 4.5f}});
 
-    AddBirds(arena.scene, {2, -13, 28}, 24, kCream);
+    AddBirds(arena.scene, {2, -32, 34}, 22, kCream);
 
     GameObject& festival = arena.scene.Create("Festival");
     AddFloating(festival, ChickBalloon().Scaled(1.7f), {{17, 3, 76}, 12});
@@ -131,7 +131,6 @@ void BuildBalloon(Scene& scene) {
                         .sky = kAlpineDawn,
                         .timeScore = 400,
                         .killHeight = -6,
-                        .weaponDrop = kCrowns[1] + 6.f * kUp,
                         .view = {.height = 18, .distance = 19, .pitch = 38}});
     for (std::size_t i = 0; i < kCrowns.size(); ++i) AddFightingBalloon(arena.Set(), kCrowns[i], kColors[i]);
     AddRoute(scene);
@@ -141,7 +140,7 @@ void BuildBalloon(Scene& scene) {
     GameObject& player = arena.AddPlayer({0, 0, -3.5f});
     player.Add<BalloonIndex>();
     player.Add<BalloonSpecialFix>();
-    AddRival(arena, 0, {-3.5f, 0, 3});
+    AddRival(arena, 0, {-4.2f, 0, 1.8f});
     AddRival(arena, 1, {3, 0, 3});
     AddRival(arena, 2, {-2, 0, 3.5f});
 }

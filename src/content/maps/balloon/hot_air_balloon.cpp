@@ -17,7 +17,7 @@ constexpr Color kWicker = Hex(0xD9954F);
 
 /// Radius and height, from the mouth up.
 const Contour kEnvelope = {{2.3f, -22}, {4.6f, -18.6f}, {7.8f, -14},   {9.8f, -9.6f},        {10.3f, -6.4f},
-                           {10, -3.8f}, {9.3f, -1.9f},  {8.5f, -0.7f}, {kCrownRadius, -0.1f}};
+                           {10, -3.8f}, {9.3f, -1.9f},  {8.5f, -0.7f}, {kCrownRadius + 0.1f, -0.02f}};
 const Contour kRoundEnvelope = {{1.1f, -12},   {2.6f, -9.8f}, {4.4f, -7}, {5, -4.8f},
                                 {4.5f, -2.5f}, {2.8f, -0.7f}, {0, 0}};
 
@@ -87,7 +87,8 @@ void AddShoulders(GameObject& balloon) {
 }  // namespace
 
 void AddFightingBalloon(GameObject& set, Vec3 top, const BalloonColors& colors) {
-    GameObject& balloon = AddGround(set, Polygon(kGores, kCrownRadius + 0.2f), 3, {top});
+    // The crown has no lip, so that one who slips can scramble back.
+    GameObject& balloon = AddGround(set, Polygon(kGores, kCrownRadius), 3, {top});
     AddShoulders(balloon);
     AddFlooring(balloon, Envelope(colors) + Crown(colors));
     AddBackdrop(balloon, Basket().Scaled(kEnvelope.front().x), {kUp * kEnvelope.front().y});

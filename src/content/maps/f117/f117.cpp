@@ -27,14 +27,14 @@ const Sky kSunrise{.sun = {0.6f, 1, -0.45f},
                    .fogDepths = {40, 90}};
 
 /// A share of the field's full strength: enough to feel, and to carry a sleeper to the engines.
-constexpr float kGale = 0.22f;
+constexpr float kGale = 0.17f;
 constexpr float kCloudTile = 64;
 
 void AddEngines(Scene& scene) {
     GameObject& engines = scene.Create("Engines");
     for (const float x : {-5.2f, 5.2f}) {
         const Turbofan engine =
-            AddTurbofan(engines, {.position = {x, 0, 9}, .cowling = 0x7C7FDB, .sides = 8});
+            AddTurbofan(engines, {.position = {x, 0, 10.5f}, .cowling = 0x7C7FDB, .sides = 8});
         engine.mouth.Add<JetEngine>().explosionVfx = engine.explosion;
     }
 }
@@ -105,7 +105,7 @@ void BuildF117(Scene& scene) {
 
     arena.AddPlayer({0, 0, -6.5f});
     for (const Vec3& place :
-         {Vec3(-7, 0, 3.5f), Vec3(-2.8f, 0, 0.8f), Vec3(2.8f, 0, 0.8f), Vec3(7, 0, 3.5f)}) {
+         {Vec3(-6.6f, 0, 3), Vec3(-2.4f, 0, 0.3f), Vec3(2.4f, 0, 0.3f), Vec3(6.6f, 0, 3)}) {
         arena.AddBot(place, {.steering = BotSteering::Physical});
     }
 }

@@ -12,8 +12,8 @@ constexpr Color kTrim = Hex(0x7DF0E0);
 constexpr float kRimHeight = -0.9f;
 
 // The right half of the flat back, and of the knife edge below it. Their corners go together.
-const Contour kDeck = {{0, -17.5f}, {13.6f, 12.4f}, {11.4f, 14.4f}, {8, 11.5f}, {0, 18}};
-const Contour kRim = {{0, -22}, {16.2f, 13.2f}, {12, 17}, {8, 13.8f}, {0, 21}};
+const Contour kDeck = {{0, -17.5f}, {13.6f, 12.4f}, {11.4f, 14.4f}, {8, 12.5f}, {0, 18}};
+const Contour kRim = {{0, -22}, {16.2f, 13.2f}, {12, 17}, {8, 14.6f}, {0, 21}};
 
 Vec3 OnDeck(Vec2 point) { return {point.x, 0, point.y}; }
 Vec3 OnRim(Vec2 point) { return {point.x, kRimHeight, point.y}; }
@@ -33,7 +33,7 @@ Model Panels() {
     const Vec2 waist{3.86f, -9};
     const Vec2 hub{3.6f, 1.5f};
     const Vec2 elbow{9.6f, 3.6f};
-    Model panels = Patch({{0, -9}, hub, {2.6f, 10}, {0, 10}}).Decal(skin.Lighter(0.14f));
+    Model panels = Patch({{0, -9}, hub, {2.6f, 11.5f}, {0, 11.5f}}).Decal(skin.Lighter(0.14f));
     panels += Patch({waist, elbow, hub}).Decal(skin.Darker(0.12f));
     panels += Patch({hub, elbow, kDeck[3]}).Decal(skin.Lighter(0.06f));
     panels += Patch({elbow, kDeck[1], kDeck[2], kDeck[3]}).Decal(skin.Darker(0.2f));
@@ -71,7 +71,7 @@ Model Fins() {
     const Contour outline = {{-3.4f, 0}, {2.6f, 0}, {6.2f, 7.6f}, {3.2f, 8.2f}};
     const Model fin =
         Extrude(outline, 0.6f, 0.25f).Glossy(kSkin).Banded(kCoral, 6, 10).Banded(kCream, 5.2f, 6);
-    return fin.Turned(0, -48).Turned(0, 0, -12).At(2, 1.8f, 15).Mirrored();
+    return fin.Turned(0, -48).Turned(0, 0, -12).At(2, 1.8f, 16).Mirrored();
 }
 
 /// Each side is two convex pieces: the wing, and its half of the body.
@@ -119,10 +119,10 @@ void AddCockpit(GameObject& set, Vec3 place) {
 
 /// The spine between the engines, which the gale piles fighters against, and the two fins on it.
 void AddTail(GameObject& set) {
-    Model spine = Slab({{-2.5f, 9.6f}, {2.5f, 9.6f}, {2.5f, 16}, {0, 20}, {-2.5f, 16}}, 2.6f, 0.5f)
+    Model spine = Slab({{-2.5f, 11}, {2.5f, 11}, {2.5f, 16}, {0, 20}, {-2.5f, 16}}, 2.6f, 0.5f)
                       .Glossy(Pigment(kSkin).Lighter(0.1f))
                       .At(0, 2.3f, 0);
-    spine += Box({0.5f, 0.9f, 0.2f}).Glowing(kTrim).At(0, 1.1f, 9.55f).Row(4, {0.9f, 0, 0});
+    spine += Box({0.5f, 0.9f, 0.2f}).Glowing(kTrim).At(0, 1.1f, 10.95f).Row(4, {0.9f, 0, 0});
     AddSolid(set, spine);
     AddProp(set, Fins());
 }

@@ -147,10 +147,10 @@ void AddFarmstead(Arena& arena) {
     AddGrainFall(set, kElevator + kSpout);
     AddGrainFall(set, kElevator + kSpout * Vec3(-1, 1, 1));
     AddWindPump(arena, {17, 1, 47});
-    AddTractor(arena.scene, ground + Vec3(0, 0, 2), 15, kBarnRed);
+    AddTractor(arena.scene, ground, 10.5f, kBarnRed);
     AddTractor(arena.scene, ground + Vec3(20, 0, 80), 12, kTeal);
     AddCloudBank(set, 128, -26);
-    AddBirds(arena.scene, {-4, -9, 20}, 27, kNavy);
+    AddBirds(arena.scene, {0, -7, 16}, 30, kNavy);
     AddClouds(set, {{-26, 16, 110, 4.5f}, {30, 11, 120, 5}});
     AddDriftingClouds(arena.scene, {1, 0, 0}, {{-22, -6, 80, 3}, {18, -8, 100, 3.5f}});
 }
