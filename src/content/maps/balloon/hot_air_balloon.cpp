@@ -16,8 +16,9 @@ constexpr float kPoleHeight = 2.6f;
 constexpr Color kWicker = Hex(0xD9954F);
 
 /// Radius and height, from the mouth up.
-const Contour kEnvelope = {{2.3f, -22}, {4.6f, -18.6f}, {7.8f, -14},   {9.8f, -9.6f},        {10.3f, -6.4f},
-                           {10, -3.8f}, {9.3f, -1.9f},  {8.5f, -0.7f}, {kCrownRadius + 0.1f, -0.02f}};
+const Contour kEnvelope = {{2.3f, -22},   {4.6f, -18.6f}, {7.8f, -14},
+                           {9.8f, -9.6f}, {10.3f, -6.4f}, {10, -3.8f},
+                           {9.3f, -1.9f}, {8.5f, -0.7f},  {kCrownRadius + 0.1f, -0.02f}};
 const Contour kRoundEnvelope = {{1.1f, -12},   {2.6f, -9.8f}, {4.4f, -7}, {5, -4.8f},
                                 {4.5f, -2.5f}, {2.8f, -0.7f}, {0, 0}};
 
