@@ -89,7 +89,7 @@ void AddVessel(GameObject& set) {
     AddFlooring(set, DeckBoards() + Hull());
     // Anticlockwise from the bow. Amidships the railing is down for loading.
     AddRailing(set, Deck(),
-               {"###", "###", "#..", "...#", "#####", "#", "###", "#", "#####", "#...", "..#", "###", "###"},
+               {"###", "###", "##.", "..##", "#####", "#", "###", "#", "#####", "##..", ".##", "###", "###"},
                {.kerb = Hex(0x86C8FF), .rails = kCoral});
     AddSolid(set, Bridge(), {kBridge});
     AddProp(set, Funnel(), {kFunnelTop});
