@@ -12,10 +12,14 @@
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/combat/monster_prop.h"
 #include "game/fighters/locomotion/character_hover.h"
+#include "game/fighters/tactics/area_tactic.h"
+#include "game/fighters/tactics/fighter_tags.h"
+#include "game/levels/attackers/bomb_explosion.h"
 #include "game/levels/launchers/jump_spring.h"
 #include "playtest/autopilot/escape.h"
 #include "playtest/autopilot/route.h"
 #include "playtest/autopilot/terrain.h"
+#include "playtest/autopilot/warnings.h"
 
 namespace dustup {
 namespace {
@@ -70,7 +74,9 @@ const MonsterProp* LooseWeapon(Vec3 from) {
     for (const MonsterProp* prop : FindAllInScene<MonsterProp>()) {
         const std::optional<Foothold> place = prop->CanHit() ? std::nullopt : FindFoothold(prop->Position());
         const Vec3 way = Flat(prop->Position() - from);
-        if (place && !place->risky && !FindDoom(from, Normalized(way), Length(way))) return prop;
+        if (place && !place->risky && !prop->Get<BombExplosion>() &&
+            !FindDoom(from, Normalized(way), Length(way)))
+            return prop;
     }
     return nullptr;
 }
@@ -78,6 +84,11 @@ const MonsterProp* LooseWeapon(Vec3 from) {
 bool WaitsInReserve(const Brain& bot) {
     const auto* reserve = bot.Get<AiRuntime>();
     return reserve && reserve->IsWaiting();
+}
+
+bool IsInDangerZone(const Brain& fighter) {
+    const auto* detector = fighter.Get<AiDangerDetector>();
+    return detector && detector->InDanger;
 }
 
 bool IsOnItsFeet(const Brain& bot) { return !bot.IsKnockedOut(); }
@@ -101,6 +112,7 @@ void Autopilot::Play() {
     if (thumb.IsDown() && me->Data.CurrentMoveSpeed == 0) return thumb.Lift();
 
     if (!me->Grab->OtherBrain) carrySeconds = spinSeconds = 0;
+    fuseSeconds = HoldsBomb() ? fuseSeconds + Time::Delta() : 0;
     ChooseAndAct();
 }
 
@@ -111,10 +123,14 @@ bool Autopilot::IsInControl() const {
 void Autopilot::ChooseAndAct() {
     if (me->Hovering) floorHeight = FloorUnder(me->Position()).value_or(floorHeight);
     if (IsStranded()) return Steer(WayToSafety(Here()));
+    if (IsInDangerZone(*me)) return WalkTo(AiAreaData::Instance().GetAreaSpring(*me));
+    if (const std::vector<Vec3> warnings = WarningsAround(Here()); !warnings.empty() && !HoldsBomb())
+        return Flee(warnings);
     if (const Brain* victim = me->Grab->OtherBrain) return CarryToDoom(*victim);
 
     const std::vector<const Brain*> opponents = Bots(IsOnItsFeet);
     const Brain* opponent = opponents.empty() ? nullptr : opponents.front();
+    if (HoldsBomb()) return GetRidOfBomb(opponent);
     if (me->Grabbing()) return opponent ? Attack(*opponent) : thumb.Lift();
     if (opponent && ShouldBackOff(*opponent)) return BackOff();
 
@@ -177,6 +193,23 @@ void Autopilot::BackOff() {
     Steer(escape);
 }
 
+void Autopilot::Flee(const std::vector<Vec3>& threats) {
+    if (IsTimeToThink()) escape = FindEscape(Here(), escape, threats);
+    Steer(escape);
+}
+
+/// It takes the bomb to an opponent, and leaves it there with time to get away.
+void Autopilot::GetRidOfBomb(const Brain* opponent) {
+    constexpr float kNerve = 2.2f;
+    if (!opponent || fuseSeconds > kNerve || DistanceTo(opponent->Position()) < kThreatDistance)
+        return thumb.Lift();
+    WalkTo(opponent->Position());
+}
+
+bool Autopilot::HoldsBomb() const {
+    return me->Grab->lightObject && me->Grab->lightObject->Get<BombExplosion>();
+}
+
 void Autopilot::WalkTo(Vec3 goal) {
     if (IsTimeToThink()) route = PlanRoute(Here(), goal, JumpPads());
     while (route.size() > 1 && DistanceTo(route.front()) < kWaypointReach) route.erase(route.begin());
@@ -200,7 +233,8 @@ bool Autopilot::IsTimeToThink() {
 std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
     std::vector<const Brain*> bots;
     for (const AiBrain* bot : AiManager::Instance().aiBrains) {
-        if (bot && bot->IsInPlay() && !WaitsInReserve(*bot) && test(*bot)) bots.push_back(bot);
+        if (bot && bot->IsInPlay() && !IsInDangerZone(*bot) && !WaitsInReserve(*bot) && test(*bot))
+            bots.push_back(bot);
     }
     std::stable_sort(bots.begin(), bots.end(), [this](const Brain* a, const Brain* b) {
         return DistanceTo(a->Position()) < DistanceTo(b->Position());

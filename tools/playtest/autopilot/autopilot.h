@@ -26,6 +26,8 @@ private:
     void Attack(const Brain& opponent);
     bool ShouldBackOff(const Brain& opponent);
     void BackOff();
+    void Flee(const std::vector<Vec3>& threats);
+    void GetRidOfBomb(const Brain* opponent);
 
     void WalkTo(Vec3 goal);
     void Spin();
@@ -38,6 +40,7 @@ private:
     /// Where it stands, or would if the wind let it down.
     Vec3 Here() const;
     bool IsStranded() const;
+    bool HoldsBomb() const;
 
     Thumb thumb;
     Ref<Brain> me;
@@ -50,6 +53,7 @@ private:
     float floorHeight = 0;  ///< Of the last floor that it floated over.
     float carrySeconds = 0;
     float spinSeconds = 0;
+    float fuseSeconds = 0;      ///< For which it has held a bomb.
     float recoverySeconds = 0;  ///< Spent backing off; 0 while it fights.
 };
 

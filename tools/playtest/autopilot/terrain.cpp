@@ -44,6 +44,8 @@ bool IsDeadly(const Collider& collider) {
                   FloorFireDeathTrigger, TrollWeapon, BombEffectTrigger>(collider);
 }
 
+bool IsGiantsGround(const Collider& collider) { return HasAny<TrollDetectionArea>(collider); }
+
 bool IsWall(const Collider& collider) {
     const RigidBody* body = collider.Body();
     return !collider.isTrigger && Walls().Has(collider.Owner().Layer()) && (!body || body->IsKinematic());
@@ -132,7 +134,7 @@ std::optional<Doom> FindDoom(Vec3 start, Vec3 direction, float range) {
         if (AnyInColumn(point, kFlungBodyRadius, 0, IsDeadly)) return Doom{distance, true};
         if (AnyInColumn(point, kFlungBodyRadius, kHighestStep, IsWall)) return std::nullopt;
         const std::optional<Vec3> ground = GroundAt(point);
-        if (!ground) return Doom{distance, false};
+        if (!ground) return Doom{distance, AnyInColumn(point, kSafetyMargin, 0, IsGiantsGround)};
         point = *ground;
     }
     return std::nullopt;
