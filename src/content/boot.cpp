@@ -15,6 +15,7 @@ void BootGame(const BootOptions& options) {
     InstallLayers();
     InstallSounds();
     InstallCatalogue(DataTable::Load("data/skins.toml"), DataTable::Load("data/weapons.toml"));
+    InstallDecorations(DataTable::Load("data/decorations.toml"));
     InstallUnlockLists(DataTable::Load("data/unlocks.toml"));
     InstallMissions(DataTable::Load("data/missions.toml"));
     InstallRivalNames(DataTable::Load("data/names.toml"));

@@ -1,6 +1,7 @@
 #include "content/scenes/scene_list.h"
 
 #include "content/maps/maps.h"
+#include "content/room/room_scene.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/closed_scene.h"
 #include "content/screens/gift_scene.h"
@@ -40,7 +41,7 @@ std::vector<SceneDefinition> ListScenes(const BootOptions& options) {
         {"Level_23_Tennis", BuildTennis},
         {"Level_24_Highway", BuildHighway},
 
-        {"_Room_Office", BuildClosedScene},
+        {"_Room_Office", BuildRoomScene},
         {"GiftScene", BuildGiftScene},
         {"LeaderboardScene", BuildLeaderboardScene},
         {"MagazineScene", BuildClosedScene},

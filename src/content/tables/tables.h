@@ -8,6 +8,9 @@
 namespace dustup {
 
 void InstallCatalogue(const DataTable& skins, const DataTable& weapons);
+
+/// The room's decorations.
+void InstallDecorations(const DataTable& table);
 void InstallUnlockLists(const DataTable& table);
 void InstallMissions(const DataTable& table);
 void InstallRivalNames(const DataTable& table);

@@ -15,6 +15,7 @@ void UIRoom::OnStart() {
     currentCoinsCount = SaveData::Instance().GetCurrentScoredCoins();
     currentCoins->SetNumber(currentCoinsCount);
     currentGoins->SetNumber(GameData::instance->GetGoin());
+    if (emptyRoomHint) emptyRoomHint->SetActive(SaveData::Instance().GetAllPurchasedRoomItems().empty());
 }
 
 void UIRoom::GrantCoins(int count) {

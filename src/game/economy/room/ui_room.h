@@ -14,6 +14,7 @@ public:
     Ref<Text> currentGoins;
     Ref<Button> LoadMagazineButton;
     Ref<Button> BackButton;
+    Ref<GameObject> emptyRoomHint;  ///< Shown until the player owns a decoration.
 
     /// Stores the coins at once, and has the header count up to them.
     void GrantCoins(int count);

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "game/core/round/game_events.h"
+#include "game/economy/room/room_manager.h"
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/locomotion/character_animator.h"
 #include "game/fighters/locomotion/player_move.h"
@@ -26,6 +27,7 @@ void PlayerBrain::OnStart() {
     Brain::OnStart();
     GameEvents& round = GameEvents::Instance();
     round.LevelIntroEvent.Subscribe(this, [this] { SetInput(true); });
+    if (RoomManager::Instance) RoomManager::Instance->LevelIntroEvent.Subscribe(this, [this] { SetInput(true); });
     round.WinEvent.Subscribe(this, [this] {
         if (PlayerMoveControls) PlayerMoveControls->DisableMovementInput();
     });

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "game/core/round/game_events.h"
+#include "game/economy/room/room_manager.h"
 #include "game/fighters/brain/brain.h"
 #include "game/fighters/brain/brain_finder.h"
 #include "game/menus/missions/missions_report_listener.h"
@@ -19,6 +20,7 @@ constexpr float kCheckInterval = 3;
 void ItemGenerator::OnStart() {
     SpawnPosition = Position();
     GameEvents::Instance().LevelStartEvent.Subscribe(this, &ItemGenerator::StartGenerating);
+    if (RoomManager::Instance) RoomManager::Instance->LevelIntroEvent.Subscribe(this, &ItemGenerator::StartGenerating);
 }
 
 void ItemGenerator::StartGenerating() {

@@ -11,7 +11,6 @@
 namespace dustup {
 namespace {
 
-constexpr float grabbableAgainDelay = 0.25f;
 constexpr float kPopImpulse = 15;
 
 // What holds it out at arm's length: impulses in each sixtieth of a second, outwards per unit of distance.

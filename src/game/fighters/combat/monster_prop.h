@@ -33,6 +33,7 @@ public:
 
 protected:
     Ref<RigidBody> rb;
+    float grabbableAgainDelay = 0.25f;
 
 private:
     Routine PauseGrabbing();
