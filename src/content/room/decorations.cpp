@@ -127,7 +127,8 @@ Showpiece MakeShowpiece(const Decoration& design) {
     const Bounds bounds = solid.Measure();
     const Vec3 size = bounds.Size();
     const float radius = glm::length(Flat(size)) / 2;
-    const Model rug = Cylinder(radius, 0.4f).Matte(kBlue) + Ring(radius - 0.5f, radius - 0.3f).Decal(kSky).At(0, 0.21f, 0);
+    const Model rug =
+        Cylinder(radius, 0.4f).Matte(kBlue) + Ring(radius - 0.5f, radius - 0.3f).Decal(kSky).At(0, 0.21f, 0);
     const auto fit = [&](const Model& model) {
         return model.At(-bounds.Center()).Scaled(1 / std::max(size.x, size.y)).ToMesh();
     };

@@ -30,11 +30,12 @@ const Vec3 kDummyPlace{0, 0, 0};
 const Vec3 kWeaponDrop{0, 6, -3.5f};
 constexpr float kThrowableIds = 1000;
 
-/// In the catalogue's order. The first to be bought are in view from the start, and the tall ones at the back.
+/// In the catalogue's order. The first to be bought are in view from the start, and the tall ones at the
+/// back.
 const Spot kPlaces[] = {
-    {{-4.9f, 0, 3.2f}, -15},   {{4.9f, 0, 3.2f}, 15},    {{-11, 0, 4.2f}, -70},  {{11, 0, 4.2f}, 70},
-    {{-9.8f, 0, 11.2f}},       {{-11, 0, -2.6f}, -70},   {{-7.5f, 0, -9.6f}, -20}, {{11.4f, 0, -2.6f}, 70},
-    {{9.6f, 0, 11.2f}},        {{7.5f, 0, -9.6f}, 20},   {{-3.4f, 0, 11.4f}},    {{3.2f, 0, 11.1f}},
+    {{-4.9f, 0, 3.2f}, -15}, {{4.9f, 0, 3.2f}, 15},  {{-11, 0, 4.2f}, -70},    {{11, 0, 4.2f}, 70},
+    {{-9.8f, 0, 11.2f}},     {{-11, 0, -2.6f}, -70}, {{-7.5f, 0, -9.6f}, -20}, {{11.4f, 0, -2.6f}, 70},
+    {{9.6f, 0, 11.2f}},      {{7.5f, 0, -9.6f}, 20}, {{-3.4f, 0, 11.4f}},      {{3.2f, 0, 11.1f}},
 };
 
 void AddFighter(Scene& scene) {
@@ -69,7 +70,8 @@ void AddDecorations(Scene& scene, GameObject& set) {
 }  // namespace
 
 void BuildRoomScene(Scene& scene) {
-    const ArenaView view{.height = 19, .distance = 18, .pitch = 39, .halfWidth = 13, .turn = 6, .home = false};
+    const ArenaView view{
+        .height = 19, .distance = 18, .pitch = 39, .halfWidth = 13, .turn = 6, .home = false};
     scene.Add<RoomManager>();
     scene.Add<Atmosphere>(kMorningSky).restingPitch = view.pitch;
     AddCameras(scene, view);

@@ -102,7 +102,8 @@ void Fling(const GameObject& whole, const MeshPtr& solid, Vec3 from, float scale
     const Vec3 start = whole.WorldTransform().ToWorld(from);
     GameObject& fragment = ActiveScene().Create("Fragment", start, whole.Rotation());
     fragment.SetLocalScale(Vec3(scale));
-    fragment.CreateChild("Looks", -solid->LocalBounds().Center()).Add<MeshRenderer>(solid).castShadows = false;
+    fragment.CreateChild("Looks", -solid->LocalBounds().Center()).Add<MeshRenderer>(solid).castShadows =
+        false;
     fragment.Add<Fragment>(start - whole.Position());
 }
 

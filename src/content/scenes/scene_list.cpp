@@ -7,6 +7,7 @@
 #include "content/screens/gift_scene.h"
 #include "content/screens/leaderboard/leaderboard_scene.h"
 #include "content/screens/missions_scene.h"
+#include "content/screens/shop/decoration_store.h"
 #include "content/screens/shop/shop_scenes.h"
 
 namespace dustup {
@@ -44,7 +45,7 @@ std::vector<SceneDefinition> ListScenes(const BootOptions& options) {
         {"_Room_Office", BuildRoomScene},
         {"GiftScene", BuildGiftScene},
         {"LeaderboardScene", BuildLeaderboardScene},
-        {"MagazineScene", BuildClosedScene},
+        {"MagazineScene", BuildDecorationStore},
         {"WeaponShopScene", BuildWeaponShop},
         {"SkinShopScene", BuildSkinShop},
         {"MissionsScene", BuildMissionsScene},

@@ -38,8 +38,9 @@ void AddRoomHud(Scene& scene, VfxManager& effects) {
 
     auto& hud = scene.Add<UIRoom>();
     hud.BackButton = AddBackButton(column).button;
-    hud.LoadMagazineButton =
-        AddTileButton(column, "Store", {kGreen, "Store", "shop"}, Place::TopRight({-130, kSecondRowY - 14}, {180, 180})).button;
+    hud.LoadMagazineButton = AddTileButton(column, "Store", {kGreen, "Store", "shop"},
+                                           Place::TopRight({-130, kSecondRowY - 14}, {180, 180}))
+                                 .button;
     hud.emptyRoomHint = AddEmptyRoomHint(column);
     scene.Add<RoomTimer>().timeText = AddRefillClock(column);
     hud.currentCoins = AddCounter(column, "coin", Place::TopRight({-495, kHeaderY}, {300, 84}));

@@ -12,7 +12,8 @@ void InstallDecorations(const DataTable& table) {
                                       .EachPrize = static_cast<float>(row.Get<int>("prize")),
                                       .MagazineFunnyDescription = row.Get<std::string>("description")};
         if (record.Price < 0) row.Fail("price", "a price cannot be negative");
-        if (record.UNIQUE_ID <= std::exchange(lastId, record.UNIQUE_ID)) row.Fail("id", "the ids must ascend");
+        if (record.UNIQUE_ID <= std::exchange(lastId, record.UNIQUE_ID))
+            row.Fail("id", "the ids must ascend");
         if (!HasDecorationModel(record.UNIQUE_ID)) row.Fail("id", "there is no model with this id");
 
         const auto name = row.Get<std::string>("name");

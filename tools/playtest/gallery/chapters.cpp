@@ -30,9 +30,10 @@ void ShowPreviews(Gallery& gallery) {
 }
 
 constexpr GalleryChapter kChapters[] = {
-    {"previews", ShowPreviews},     {"maps", ShowMaps},         {"home", ShowRoundScreens},
-    {"between", ShowBetweenRounds}, {"skins", ShowSkins},       {"weapons", ShowWeapons},
-    {"gifts", ShowGiftBoxes},       {"missions", ShowMissions}, {"shops", ShowShops},
+    {"previews", ShowPreviews},       {"maps", ShowMaps},         {"home", ShowRoundScreens},
+    {"between", ShowBetweenRounds},   {"skins", ShowSkins},       {"weapons", ShowWeapons},
+    {"gifts", ShowGiftBoxes},         {"missions", ShowMissions}, {"room", ShowRoom},
+    {"decorations", ShowDecorations}, {"shops", ShowShops},
 };
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "playtest/gallery/side_screens.h"
 
+#include "engine/graphics/atmosphere.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/photo.h"
 #include "engine/scene/world.h"
 #include "game/core/save/game_data.h"
+#include "game/core/save/save_data.h"
+#include "game/economy/decorations/decoration_template.h"
 #include "game/menus/missions/mission_manager.h"
 #include "game/menus/missions/missions_report_listener.h"
+#include "playtest/autopilot/vandal.h"
 #include "playtest/gallery/gallery.h"
 
 namespace dustup {
@@ -51,6 +57,50 @@ void ShowMissions(Gallery& gallery) {
     gallery.AddScreen("screen-missions-claim");
     driver.Wait(kSettleSeconds);
     gallery.AddScreen("screen-missions");
+}
+
+void ShowRoom(Gallery& gallery) {
+    constexpr int kSmashPictures = 6;
+    constexpr int kFramesBetween = 150;
+    GameDriver& driver = gallery.driver;
+    GameData::instance->UpdateGoin(450);
+    Visit(driver, "_Room_Office");
+    gallery.AddScreen("screen-room-bare");
+
+    Visit(driver, "MagazineScene");
+    gallery.AddScreen("screen-store");
+    for (const std::string_view button : {"Moving Boxes", "Buy", "Office Jungle"}) driver.Tap(button);
+    driver.Wait(kSettleSeconds);
+    gallery.AddScreen("screen-store-selected");
+
+    SaveData& save = SaveData::Instance();
+    for (const auto& item : LoadDecorationTemplates()) {
+        if (!save.HasMagazineItem(item->UNIQUE_ID)) save.SaveMagazineItemPurchase(item->UNIQUE_ID);
+    }
+    Visit(driver, "_Room_Office");
+    gallery.AddScreen("screen-room");
+
+    Vandal vandal(driver);
+    for (int picture = 1; picture <= kSmashPictures; ++picture) {
+        for (int frame = 0; frame < kFramesBetween; ++frame) vandal.Step();
+        gallery.AddScreen(fmt::format("screen-room-smashing-{}", picture));
+    }
+}
+
+void ShowDecorations(Gallery& gallery) {
+    std::vector<Bitmap> cells;
+    for (const auto& item : LoadDecorationTemplates()) {
+        cells.push_back(TakePhoto(glm::ivec2(420), [&item](Scene& scene) {
+            scene.Add<Atmosphere>(Sky{.horizonHeight = 0}).shadowRadius = 2;
+            const Quat view = Euler(20, -20, 0);
+            Camera& camera = scene.Create("Camera", view * Vec3(0, -0.08f, -5), view).Add<Camera>();
+            camera.orthographic = true;
+            camera.orthographicSize = 0.72f;
+            camera.outlineScale = 2;
+            scene.Spawn(item->prefab);
+        }));
+    }
+    gallery.AddSheet("decorations", cells, 4);
 }
 
 }  // namespace dustup

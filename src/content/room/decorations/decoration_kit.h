@@ -44,7 +44,9 @@ inline Model Block(Vec3 size, Pigment color, Vec3 foot = kZero, float rounding =
 }
 
 /// Stands a flat shape up to face -z.
-inline Model Sticker(const Model& flat, Pigment color, Vec3 at) { return flat.Decal(color).Turned(-90).At(at); }
+inline Model Sticker(const Model& flat, Pigment color, Vec3 at) {
+    return flat.Decal(color).Turned(-90).At(at);
+}
 
 inline Model Label(float width, float height, Pigment color, Vec3 at) {
     return Sticker(Plate(width, height), color, at);
@@ -57,7 +59,8 @@ inline Model Knob(float radius, Pigment color, Vec3 at) {
 
 /// A pane that faces -z, with two streaks of light.
 inline Model Pane(float width, float height, Vec3 middle) {
-    const Model streaks = (Plate(0.26f, height * 0.5f) + Plate(0.1f, height * 0.36f).At(0.32f, 0, 0)).Turned(0, 24);
+    const Model streaks =
+        (Plate(0.26f, height * 0.5f) + Plate(0.1f, height * 0.36f).At(0.32f, 0, 0)).Turned(0, 24);
     return Sticker(Plate(width, height), kSky, middle).Faded(0.3f) +
            Sticker(streaks, kWhite, middle + Vec3(-width * 0.2f, height * 0.12f, -0.02f)).Faded(0.65f);
 }

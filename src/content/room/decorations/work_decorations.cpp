@@ -5,7 +5,8 @@ namespace {
 
 Model Carton(Vec3 size, Pigment card) {
     const float front = -size.z / 2 - 0.015f;
-    const Contour wineGlass = Symmetric({{0.2f, -0.34f}, {0.2f, -0.28f}, {0.04f, -0.24f}, {0.04f, -0.04f}, {0.22f, 0.1f}, {0.22f, 0.34f}});
+    const Contour wineGlass = Symmetric(
+        {{0.2f, -0.34f}, {0.2f, -0.28f}, {0.04f, -0.24f}, {0.04f, -0.04f}, {0.22f, 0.1f}, {0.22f, 0.34f}});
     Model carton = Block(size, card, kZero, 0.1f);
     carton += Plate(0.42f, size.z - 0.1f).Decal(0xFFE9BE).At(0, size.y + 0.012f, 0);
     carton += Label(0.42f, 0.42f, 0xFFE9BE, {0, size.y - 0.28f, front});
@@ -16,7 +17,8 @@ Model Carton(Vec3 size, Pigment card) {
 
 Model Parcel(Pigment paper, Pigment ribbon) {
     const Model bow = Torus(0.17f, 0.07f).Matte(ribbon).Turned(90).At(0.2f, 1.12f, 0).Mirrored();
-    return Block({1.1f, 0.9f, 1.1f}, paper) + Block({1.16f, 0.94f, 0.24f}, ribbon).Around(4).Outlined(0.4f) + bow;
+    return Block({1.1f, 0.9f, 1.1f}, paper) + Block({1.16f, 0.94f, 0.24f}, ribbon).Around(4).Outlined(0.4f) +
+           bow;
 }
 
 Model Mug(Pigment color) {
@@ -46,14 +48,17 @@ Model SwivelChair() {
 Model DeskLamp() {
     return Dome({0.36f, 0.18f, 0.36f}).Glossy(kTeal) +
            Pipe({{0, 0.1f, 0}, {0.2f, 0.8f, 0}, {-0.08f, 1.35f, 0}}, 0.06f).Matte(kSteel) +
-           (Dome(0.38f).Glossy(kTeal) + Ball(0.18f).Glowing(0xFFF3B0)).Turned(25, 0, -25).At(-0.14f, 1.2f, -0.1f);
+           (Dome(0.38f).Glossy(kTeal) + Ball(0.18f).Glowing(0xFFF3B0))
+               .Turned(25, 0, -25)
+               .At(-0.14f, 1.2f, -0.1f);
 }
 
 Model PaperStack(int sheaves) {
     Model stack;
     for (int i = 0; i < sheaves; ++i) {
         const auto level = static_cast<float>(i);
-        stack += Block({0.8f, 0.13f, 1.05f}, i % 3 == 1 ? kSky : kCream, {0, level * 0.13f, 0}).Turned(0, 9 * std::sin(level * 2.4f));
+        stack += Block({0.8f, 0.13f, 1.05f}, i % 3 == 1 ? kSky : kCream, {0, level * 0.13f, 0})
+                     .Turned(0, 9 * std::sin(level * 2.4f));
     }
     return stack;
 }
@@ -63,7 +68,8 @@ Model Cabinet(int drawers, Pigment color, Pigment front) {
     Model drawer = Block({1.3f, 0.88f, 0.16f}, front, {0, 0.22f, -0.82f});
     drawer += Capsule({-0.26f, 0.5f, -0.95f}, {0.26f, 0.5f, -0.95f}, 0.07f).Glossy(kCream).Outlined(0.5f);
     drawer += Label(0.5f, 0.2f, kCream, {0, 0.82f, -0.915f});
-    return Block({1.62f, kDrawer * static_cast<float>(drawers) + 0.25f, 1.6f}, color) + drawer.Repeated(drawers, {0, kDrawer, 0});
+    return Block({1.62f, kDrawer * static_cast<float>(drawers) + 0.25f, 1.6f}, color) +
+           drawer.Repeated(drawers, {0, kDrawer, 0});
 }
 
 Model Binder(Pigment color) {
@@ -73,14 +79,18 @@ Model Binder(Pigment color) {
 
 Model Copier() {
     Model copier = Block({2.7f, 1.5f, 1.9f}, kSteel, {0, 0.12f, 0}) + Block({2.4f, 0.2f, 1.6f}, kNavy);
-    copier += (Block({2.3f, 0.5f, 0.14f}, kCream, {0, 0.3f, -0.97f}) + Label(0.8f, 0.13f, kSlate, {0, 0.56f, -1.055f})).Repeated(2, {0, 0.62f, 0});
+    copier += (Block({2.3f, 0.5f, 0.14f}, kCream, {0, 0.3f, -0.97f}) +
+               Label(0.8f, 0.13f, kSlate, {0, 0.56f, -1.055f}))
+                  .Repeated(2, {0, 0.62f, 0});
     copier += Block({2.9f, 1.05f, 2.05f}, kCream, {0, 1.6f, 0}, 0.16f);
     copier += Plate(2.2f, 1.3f).Glowing(0x8CF5D0, 0.7f).At(0, 2.665f, 0.1f);
     copier += Block({2.7f, 0.16f, 1.5f}, kSlate, {0, 0, -0.75f}).Turned(48).At(0, 2.62f, 0.85f);
 
     // It scowls, and sticks out a sheet for a tongue.
     copier += Label(1.5f, 0.62f, kNavy, {-0.45f, 2.2f, -1.04f});
-    copier += Sticker(Patch({{0.12f, -0.14f}, {0.5f, -0.14f}, {0.5f, 0.2f}, {0.12f, 0}}).Mirrored(), kCoral, {-0.45f, 2.2f, -1.06f}).Glowing(kCoral);
+    copier += Sticker(Patch({{0.12f, -0.14f}, {0.5f, -0.14f}, {0.5f, 0.2f}, {0.12f, 0}}).Mirrored(), kCoral,
+                      {-0.45f, 2.2f, -1.06f})
+                  .Glowing(kCoral);
     copier += Knob(0.2f, kLeaf, {1.05f, 2.2f, -1.04f}) + Knob(0.12f, kGold, {0.6f, 2.2f, -1.04f});
     return copier + Box({0.9f, 0.05f, 0.6f}).Matte(kWhite).Turned(-40).At(-0.45f, 1.55f, -1.12f);
 }
@@ -105,10 +115,14 @@ Decoration MovingBoxes() {
 Decoration HotDesk() {
     constexpr float kTop = 1.9f;
     Model desk = Block({4, 0.26f, 2}, kWood, {0, kTop - 0.26f, 0}, 0.1f);
-    desk += Block({1.3f, kTop - 0.26f, 1.7f}, kCream, {1.2f, 0, 0}) + Block({0.24f, kTop - 0.26f, 1.7f}, kCream, {-1.72f, 0, 0});
-    desk += (Block({1.06f, 0.6f, 0.12f}, kTeal, {1.2f, 0.16f, -0.86f}) + Knob(0.09f, kGold, {1.2f, 0.48f, -0.94f})).Repeated(2, {0, 0.72f, 0});
-    const Model keyboard = Block({1.4f, 0.12f, 0.5f}, kCream) +
-                           Plate(1.22f, 0.34f).Decal(kSteel).Patterned(Pattern::Tiles, kCream, 0.17f).At(0, 0.13f, 0);
+    desk += Block({1.3f, kTop - 0.26f, 1.7f}, kCream, {1.2f, 0, 0}) +
+            Block({0.24f, kTop - 0.26f, 1.7f}, kCream, {-1.72f, 0, 0});
+    desk += (Block({1.06f, 0.6f, 0.12f}, kTeal, {1.2f, 0.16f, -0.86f}) +
+             Knob(0.09f, kGold, {1.2f, 0.48f, -0.94f}))
+                .Repeated(2, {0, 0.72f, 0});
+    const Model keyboard =
+        Block({1.4f, 0.12f, 0.5f}, kCream) +
+        Plate(1.22f, 0.34f).Decal(kSteel).Patterned(Pattern::Tiles, kCream, 0.17f).At(0, 0.13f, 0);
 
     const Vec3 top{-0.7f, kTop, 0.7f};
     return {{{.body = desk.At(WithY(top, 0)),
@@ -120,14 +134,16 @@ Decoration HotDesk() {
 
 Decoration FilingCabinets() {
     return {{{.body = Cabinet(3, kBlue, 0x74C4FF).At(-1.7f, 0, 0),
-              .stuff = {Binder(kCoral).At(-2.1f, 3.4f, 0), Binder(kGold).At(-1.65f, 3.4f, 0), Binder(kLeaf).At(-1.2f, 3.4f, 0)}},
+              .stuff = {Binder(kCoral).At(-2.1f, 3.4f, 0), Binder(kGold).At(-1.65f, 3.4f, 0),
+                        Binder(kLeaf).At(-1.2f, 3.4f, 0)}},
              {.body = Cabinet(4, kCoral, 0xFF9088), .stuff = {PaperStack(5).At(0, 4.45f, 0)}},
              {Cabinet(2, kGold, 0xFFE080).At(1.7f, 0, 0)}},
             {Binder(kPlum).At(1.35f, 2.35f, -0.2f), Binder(kTeal).At(2, 2.35f, -0.2f)}};
 }
 
 Decoration Photocopier() {
-    return {{{.body = Copier().At(-0.9f, 0, 0.4f), .stuff = {PaperStack(2).Turned(0, 80).At(-0.9f, 2.68f, -0.05f)}},
+    return {{{.body = Copier().At(-0.9f, 0, 0.4f),
+              .stuff = {PaperStack(2).Turned(0, 80).At(-0.9f, 2.68f, -0.05f)}},
              {.body = Shredder().At(1.6f, 0, 0.6f), .loose = true}},
             {Ream(kBlue).At(1.6f, 0, -1.1f), Ream(kCoral).At(1.55f, 0.5f, -1.05f)}};
 }

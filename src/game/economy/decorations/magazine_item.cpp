@@ -10,7 +10,8 @@ void MagazineItem::OnStart() {
 }
 
 void MagazineItem::Update() {
-    if (targetButtonTransform) Owner().SetPosition(targetButtonTransform->WorldTransform().ToWorld(onUIOffset));
+    if (targetButtonTransform)
+        Owner().SetPosition(targetButtonTransform->WorldTransform().ToWorld(onUIOffset));
 }
 
 }  // namespace dustup

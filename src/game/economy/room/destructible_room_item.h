@@ -11,14 +11,15 @@ class MeshRenderer;
 class ParticleEffect;
 class RigidBody;
 
-/// A piece of furniture that breaks when a weapon or a prop hits it hard. Its object has a body and a collider.
+/// A piece of furniture that breaks when a weapon or a prop hits it hard. Its object has a body and a
+/// collider.
 class DestructibleRoomItem : public Component, public ContactListener, public RoomPiece {
 public:
     using Special = RoomManager::RoomDestructibleSpecial;
 
     Ref<ParticleEffect> glassBreakVfx;
     RefList<GameObject> glasses;  ///< Takes the first blow.
-    bool hasStuff = false;        ///< The kinematic bodies below it are loose things, which fall when it goes.
+    bool hasStuff = false;  ///< The kinematic bodies below it are loose things, which fall when it goes.
 
     /// A television stays where it is, with a dead screen, and pays nothing.
     Special SpecialType = Special::None;

@@ -68,7 +68,9 @@ RefList<Piece> RoomItemPlacer::ShowWhole(const RefList<Piece>& purchased) const 
     return shown;
 }
 
-bool RoomItemPlacer::IsRoomItemPurchased(int itemId) const { return Contains(currentPurchasedRoomItems, itemId); }
+bool RoomItemPlacer::IsRoomItemPurchased(int itemId) const {
+    return Contains(currentPurchasedRoomItems, itemId);
+}
 
 bool RoomItemPlacer::ItemIsNotBroken(float itemId) const { return Prefs::Get().GetInt(KeyOf(itemId)) == 0; }
 

@@ -39,7 +39,9 @@ void RoomManager::CheckTimer() {
         Prefs::Get().SetInt(kVisitedKey, 1);
     }
 
-    const auto remaining = [&] { return times.GetRemainingSeconds(RoomCoolDownSeconds, times.GetLastRoomUpdateTime()); };
+    const auto remaining = [&] {
+        return times.GetRemainingSeconds(RoomCoolDownSeconds, times.GetLastRoomUpdateTime());
+    };
     if (remaining() <= 0) ResetRoom();
     RoomTimer::Instance().timeRemaining = remaining();
 }

@@ -27,7 +27,8 @@ void PlayerBrain::OnStart() {
     Brain::OnStart();
     GameEvents& round = GameEvents::Instance();
     round.LevelIntroEvent.Subscribe(this, [this] { SetInput(true); });
-    if (RoomManager::Instance) RoomManager::Instance->LevelIntroEvent.Subscribe(this, [this] { SetInput(true); });
+    if (RoomManager::Instance)
+        RoomManager::Instance->LevelIntroEvent.Subscribe(this, [this] { SetInput(true); });
     round.WinEvent.Subscribe(this, [this] {
         if (PlayerMoveControls) PlayerMoveControls->DisableMovementInput();
     });

@@ -20,7 +20,8 @@ constexpr float kCheckInterval = 3;
 void ItemGenerator::OnStart() {
     SpawnPosition = Position();
     GameEvents::Instance().LevelStartEvent.Subscribe(this, &ItemGenerator::StartGenerating);
-    if (RoomManager::Instance) RoomManager::Instance->LevelIntroEvent.Subscribe(this, &ItemGenerator::StartGenerating);
+    if (RoomManager::Instance)
+        RoomManager::Instance->LevelIntroEvent.Subscribe(this, &ItemGenerator::StartGenerating);
 }
 
 void ItemGenerator::StartGenerating() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace dustup {
+
+class Button;
+class GoinCollectionVfx;
+
+/// The decoration store's way back, and its video for goin.
+class UIMagazine : public QuarnUtility::Singleton<UIMagazine> {
+public:
+    Ref<GameObject> goinButton;
+    Ref<Button> backBtn;
+    Ref<GoinCollectionVfx> goinVfx;
+
+    void Watch100PlusGoinRewardedVideo();
+    void ActiveButtonContent();
+    void DisactiveButtonContent();
+
+    void OnStart() override;
+};
+
+}  // namespace dustup
