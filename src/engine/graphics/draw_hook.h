@@ -11,7 +11,8 @@ class DrawHook {
 public:
     virtual ~DrawHook() = default;
 
-    /// Called after the scene's meshes, with their depth in place.
+    /// Called after the scene's meshes, with their depth in place: first this of every hook, then the next.
+    virtual void DrawBehindWorld(const View& /*view*/) {}
     virtual void DrawInWorld(const View& /*view*/) {}
 
     /// Called last, over the finished scene, also when there is no camera.

@@ -104,6 +104,7 @@ void Renderer::Rehearse(const Stage& stage) {
 void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, RenderQuality level) {
     const View view = camera.ViewFor(size);
     passes->world.Draw(live, view, {.quality = level, .skipHosted = true});
+    for (DrawHook* hook : hooks) hook->DrawBehindWorld(view);
     for (DrawHook* hook : hooks) hook->DrawInWorld(view);
 
     const Glow* glow = camera.Owner().Get<Glow>();

@@ -213,14 +213,16 @@ std::vector<std::string> Ui::VisibleTexts() const {
     return texts;
 }
 
-void Ui::DrawInWorld(const View& view) {
+void Ui::DrawBehindWorld(const View& view) {
     const auto inFront = [](const Canvas* canvas) { return canvas->sortingOrder >= 0; };
     drawnBehindScene = std::find_if(canvases.begin(), canvases.end(), inFront) - canvases.begin();
 
     View backdrop = ScreenView(view.size);
     backdrop.viewProjection[3].z = kFarthestDepth;
     DrawCanvases(std::span(canvases).first(drawnBehindScene), backdrop, true);
+}
 
+void Ui::DrawInWorld(const View& view) {
     if (worldTexts.empty()) return;
     DrawWorldTexts(view, false);
     DrawWorldTexts(view, true);

@@ -56,6 +56,7 @@ public:
     void OnFingerMove(const Finger& finger) override;
     void OnFingerUp(const Finger& finger) override;
 
+    void DrawBehindWorld(const View& view) override;
     void DrawInWorld(const View& view) override;
     void DrawOverlay(glm::ivec2 screenSize) override;
 
