@@ -23,6 +23,7 @@ using namespace decorations;
 constexpr float kStackedMass = 60;
 constexpr float kStuffMass = 2;
 constexpr float kSpinDamping = 3;
+constexpr float kCloseUpDetail = 1.7f;
 constexpr float kShowSpin = 28;
 constexpr Color kDeadScreen = Hex(0x1B1838);
 
@@ -31,13 +32,6 @@ const std::map<int, Decoration (*)()> kDesigns = {
     {5, FilingCabinets}, {6, Photocopier}, {7, BreakSofa},    {8, BigTelly},
     {9, SnackMachine},   {10, FishTank},   {11, TrophyCase},  {12, GoldenBoss},
 };
-
-/// Made at first use.
-const Decoration& DesignOf(int id) {
-    static std::map<int, Decoration> made;
-    if (made.count(id) == 0) made[id] = kDesigns.at(id)();
-    return made[id];
-}
 
 // --- To smash ---
 
@@ -114,7 +108,9 @@ struct Showpiece {
     MeshPtr rug;
 };
 
-Showpiece MakeShowpiece(const Decoration& design) {
+Showpiece MakeShowpiece(int id) {
+    const Detail closeUp(kCloseUpDetail);
+    const Decoration design = kDesigns.at(id)();
     Model solid;
     Model glass;
     for (const Model& throwable : design.throwables) solid += throwable;
@@ -138,7 +134,7 @@ Showpiece MakeShowpiece(const Decoration& design) {
 void BuildShowpiece(GameObject& object, const DecorationRecord& record) {
     static std::map<int, Showpiece> made;
     Showpiece& art = made[record.UNIQUE_ID];
-    if (!art.solid) art = MakeShowpiece(DesignOf(record.UNIQUE_ID));
+    if (!art.solid) art = MakeShowpiece(record.UNIQUE_ID);
 
     auto& item = object.Add<MagazineItem>(record);
     item.onUIEuler = EulerAngles(AngleAxis(-18, kRight) * AngleAxis(20, kUp));
@@ -161,7 +157,7 @@ Prefab ShowpiecePrefab(std::string name, const DecorationRecord& record) {
 
 void BuildSmashable(GameObject& object, const DecorationRecord& record, ParticleEffect& shards) {
     object.Add<MagazineItem>(record);
-    const Decoration& design = DesignOf(record.UNIQUE_ID);
+    const Decoration design = kDesigns.at(record.UNIQUE_ID)();
     for (const Piece& piece : design.breakables) AddBreakable(object, piece, shards);
     for (const Model& model : design.throwables) AddThrowable(object, model);
 }

@@ -123,10 +123,63 @@ Model BackWall() {
 }
 
 Model Floor() {
-    Model floor = Plate(kOfficeSize.x, kOfficeSize.y).Decal(0xF3CD9C).Patterned(Pattern::Planks, 0xE2B47E, 5);
-    Model rug = Disc(4.3f).Decal(0x7C8EE6) + Ring(4.3f, 4.7f).Decal(kCream) + Ring(4.7f, 5).Decal(0x7C8EE6);
-    rug += (Ring(3.5f, 3.8f, 0, 12).Around(18) + Patch(Star(8, 2.7f, 1.7f))).Decal(0x98A8F2).At(0, 0.02f, 0);
-    return floor + rug.At(0, 0.02f, -2.5f);
+    constexpr Color kRug = Hex(0xFF9A8C);
+    const Model boards =
+        Plate(kOfficeSize.x, kOfficeSize.y).Decal(0xF6D2A2).Patterned(Pattern::Planks, 0xE6B986, 1.3f);
+    const Model carpet = Patch(Rectangle({17.8f, 17.3f}, 1.6f)).Decal(kCream) +
+                         Patch(Rectangle({17.2f, 16.7f}, 1.45f))
+                             .Decal(0x9CCBF2)
+                             .Patterned(Pattern::Checker, 0x93C3EE, 4.3f)
+                             .At(0, 0.015f, 0);
+    Model rug = Disc(3.7f).Decal(kRug) + Ring(3.7f, 4.05f).Decal(kCream) + Ring(4.05f, 4.3f).Decal(kRug);
+    rug +=
+        (Ring(3.05f, 3.3f, 0, 12).Around(18) + Patch(Star(8, 2.4f, 1.5f))).Decal(0xFFB5A6).At(0, 0.015f, 0);
+    return boards + carpet.At(0, 0.015f, -0.6f) + rug.At(0, 0.045f, -3);
+}
+
+/// The roof garden in front, which the camera looks down on.
+void AddTerrace(GameObject& set) {
+    const Vec2 size{kOfficeSize.x + 2, 7};
+    const float z = -kHalf.y - size.y / 2 - 0.8f;
+    constexpr float kLevel = -0.95f;
+    const Model deck =
+        Plate(size.x - 1, size.y - 0.6f).Decal(0x9BE08A).Patterned(Pattern::Speckles, 0x86D47C, 1.2f) +
+        Cylinder(0.62f, 0.1f, 0).Decal(0xF4EEDC).Row(13, {1.9f, 0, 0}).At(0, 0, -0.5f);
+    AddFlooring(set, Slab(Rectangle(size), 0.9f).Matte(kTeal) + deck.At(0, 0.03f, 0), {{0, kLevel, z}});
+    AddBackdrop(set, WithWindows(Slab(Rectangle(size - 1.f), -kCity.street, 0), 0xB9B4EE, {2, 3.6f}),
+                {{0, kLevel - 0.8f, z}});
+
+    const Model bush = (Ball(0.85f) + Ball(0.6f).At(0.85f, -0.2f, -0.1f).Mirrored())
+                           .Matte(0x3FBF73)
+                           .Patterned(Pattern::Dots, kPink, 0.8f);
+    AddProp(set, bush.At(0, 0.6f, 1.9f).Row(6, {4.8f, 0, 0}), {{0, kLevel, z}});
+    const Vec2 rail = size / 2.f - 0.3f;
+    AddProp(
+        set,
+        Pipe({{-rail.x, 1.3f, rail.y},
+              {-rail.x, 1.3f, -rail.y},
+              {rail.x, 1.3f, -rail.y},
+              {rail.x, 1.3f, rail.y}},
+             0.12f)
+                .Matte(kCoral) +
+            Capsule(kZero, {0, 1.45f, 0}, 0.17f).Matte(kCream).At(0, 0, -rail.y).Row(9, {rail.x / 4, 0, 0}),
+        {{0, kLevel, z}});
+}
+
+/// Neighbours that are tall enough to be seen from the windows.
+Model Skyline() {
+    Model towers;
+    for (int i = 0; i < 9; ++i) {
+        const auto place = static_cast<float>(i - 4);
+        const Color wall = kCityPastels[i % kCityPastels.size()];
+        const float top = -4.5f + 2.6f * std::sin(place * 2.2f);
+        const Model tower =
+            WithWindows(Block({4.6f, top - kCity.street, 4.6f}, wall, {0, kCity.street, 0}, 0), wall,
+                        {1.15f, 1.6f}) +
+            Block({2, 1, 2}, kCream, {0, top, 0}, 0);
+        towers += tower.Turned(0, 20).At(place * 6.6f, 0, 33 + static_cast<float>(i % 2) * 4);
+    }
+    return towers;
 }
 
 void AddWalls(GameObject& set) {
@@ -163,7 +216,7 @@ void AddTower(GameObject& set) {
     const Model storeys =
         WithWindows(Slab(Rectangle(kOfficeSize + 1.4f), -kCity.street, 0), 0xB9B4EE, {2, 3.6f});
     AddFlooring(set, Slab(Rectangle(kOfficeSize + 2.6f), 0.9f).Matte(kTeal), {{0, -0.1f, 0}});
-    AddBackdrop(set, storeys.At(0, -0.8f, 0) + City(kCity));
+    AddBackdrop(set, storeys.At(0, -0.8f, 0) + City(kCity) + Skyline());
     AddCloudBank(set, kCity.radius + 12, -23);
 }
 
@@ -174,11 +227,12 @@ void AddOffice(GameObject& set) {
     AddFlooring(set, Floor());
     AddWalls(set);
     AddTower(set);
+    AddTerrace(set);
 }
 
 void AddFloorMark(GameObject& set, Spot spot) {
     const Model corner = Plate(0.9f, 0.16f).At(2.05f, 0, 1.4f) + Plate(0.16f, 0.9f).At(2.42f, 0, 1.03f);
-    AddFlooring(set, corner.Mirrored().Mirrored(kForward).Decal(0xFFF0D6).At(0, 0.015f, 0), spot);
+    AddFlooring(set, corner.Mirrored().Mirrored(kForward).Decal(0xFFF6E4).At(0, 0.075f, 0), spot);
 }
 
 }  // namespace dustup

@@ -5,12 +5,12 @@
 #include "content/effects/prize_effects.h"
 #include "content/fighters/fighter_prefabs.h"
 #include "content/layers.h"
-#include "content/maps/kit/skies.h"
 #include "content/room/decorations.h"
 #include "content/room/office.h"
 #include "content/room/training_dummy.h"
 #include "content/screens/room_hud.h"
 #include "content/skins/skin_appliers.h"
+#include "engine/graphics/atmosphere.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/static_batch.h"
@@ -25,9 +25,9 @@
 namespace dustup {
 namespace {
 
-const Vec3 kPlayerStart{0, 0, -5};
-const Vec3 kDummyPlace{0, 0, 0};
-const Vec3 kWeaponDrop{0, 6, -3.5f};
+const Vec3 kPlayerStart{0, 0, -5.5f};
+const Vec3 kDummyPlace{0, 0, 1.2f};
+const Vec3 kWeaponDrop{0, 6, -3};
 constexpr float kThrowableIds = 1000;
 
 /// In the catalogue's order. The first to be bought are in view from the start, and the tall ones at the
@@ -73,7 +73,7 @@ void BuildRoomScene(Scene& scene) {
     const ArenaView view{
         .height = 19, .distance = 18, .pitch = 39, .halfWidth = 13, .turn = 6, .home = false};
     scene.Add<RoomManager>();
-    scene.Add<Atmosphere>(kMorningSky).restingPitch = view.pitch;
+    scene.Add<Atmosphere>(Sky{.horizonHeight = 0.62f}).restingPitch = view.pitch;
     AddCameras(scene, view);
     AddFighter(scene);
     AddRoomHud(scene, AddSmashEffects(scene));

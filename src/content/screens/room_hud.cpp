@@ -48,6 +48,7 @@ void AddRoomHud(Scene& scene, VfxManager& effects) {
 
     effects.coinVfx = canvas.Add<GlobalCoinVfx>();
     effects.coinVfx->coins = {AddFlyInIcons(column, "coin"), IconOfCounter(*hud.currentCoins)};
+    effects.coinVfx->coins.parent->SetLocalScale(Vec3(0.7f));  // Or they would hide the wreck.
 }
 
 }  // namespace dustup

@@ -16,6 +16,11 @@ constexpr float kSwingRange = 5;
 constexpr float kWagDegrees = 100;
 constexpr int kFramesAWag = 22;
 
+// When a stride gets it nowhere, the next goes off at random.
+constexpr int kFramesAStride = 40;
+constexpr float kLeastStride = 1.5f;
+constexpr float kLeastDetour = 45;
+
 std::vector<Vec3> Targets() {
     std::vector<Vec3> targets;
     for (const DestructibleRoomItem* piece : FindAllInScene<DestructibleRoomItem>()) {
@@ -49,9 +54,16 @@ bool Vandal::Step() {
     const PlayerBrain& player = *FindInScene<PlayerBrain>();
     Vec3 way = WayToNearest(player.Position(), player.Grabbing() ? targets : Props());
     if (player.Grabbing() && glm::length(way) < kSwingRange) {
-        const int beat = ++frame / kFramesAWag % 3;
+        const int beat = frame / kFramesAWag % 3;
         way = AngleAxis(kWagDegrees * static_cast<float>(beat - 1), kUp) * way;
     }
+    if (frame % kFramesAStride == 0) {
+        const bool blocked =
+            Distance(std::exchange(lastPlace, player.Position()), player.Position()) < kLeastStride;
+        detour = blocked ? whim.Range(kLeastDetour, 360 - kLeastDetour) : 0;
+    }
+    way = AngleAxis(detour, kUp) * way;
+    ++frame;
     thumb.Push(*FindInScene<Joystick>(), way == kZero ? kZero : glm::normalize(way));
     driver.Step();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "playtest/autopilot/thumb.h"
 
 namespace dustup {
@@ -21,6 +22,9 @@ private:
     GameDriver& driver;
     Thumb thumb;
     int frame = 0;
+    Vec3 lastPlace = kZero;
+    float detour = 0;  ///< Degrees.
+    Random whim;
 };
 
 }  // namespace dustup

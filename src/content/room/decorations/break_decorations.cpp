@@ -163,14 +163,12 @@ Decoration BreakSofa() {
 }
 
 Decoration BigTelly() {
-    return {{Television(),
-             {.body = Speaker().At(-2.3f, 0, 0), .loose = true},
-             {.body = Speaker().At(2.3f, 0, 0), .loose = true}},
+    return {{Television(), {Speaker().At(-2.3f, 0, 0)}, {Speaker().At(2.3f, 0, 0)}},
             {Popcorn().At(-1.1f, 0, -1.6f), Remote().Turned(0, 60).At(1, 0, -1.6f)}};
 }
 
 Decoration SnackMachine() {
-    return {{Vendor(), {.body = GumballMachine().At(2.35f, 0, -0.2f), .loose = true}},
+    return {{Vendor(), {GumballMachine().At(2.35f, 0, -0.2f)}},
             {Doughnut().At(-2.25f, 0, -0.9f), Can(kPlum).Scaled(1.7f).At(-2.1f, 0, 0.4f)}};
 }
 

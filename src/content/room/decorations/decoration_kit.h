@@ -61,7 +61,7 @@ inline Model Knob(float radius, Pigment color, Vec3 at) {
 inline Model Pane(float width, float height, Vec3 middle) {
     const Model streaks =
         (Plate(0.26f, height * 0.5f) + Plate(0.1f, height * 0.36f).At(0.32f, 0, 0)).Turned(0, 24);
-    return Sticker(Plate(width, height), kSky, middle).Faded(0.3f) +
+    return Sticker(Plate(width, height), kSky, middle).Faded(0.2f) +
            Sticker(streaks, kWhite, middle + Vec3(-width * 0.2f, height * 0.12f, -0.02f)).Faded(0.65f);
 }
 

@@ -70,7 +70,7 @@ Piece Aquarium() {
     body += Cylinder(0.28f, 0.7f).Standing(1.8f).Matte(kPink).At(0.8f, 0, 0.35f) +
             Cone(0.36f, 0.45f).Matte(kPlum).At(0.8f, 2.5f, 0.35f);
 
-    const Model water = Box({3.55f, 1.75f, 1.55f}, 0).Standing(1.62f).Decal(0x5CD0FF).Faded(0.2f);
+    const Model water = Box({3.55f, 1.75f, 1.55f}, 0).Standing(1.62f).Decal(0x5CD0FF).Faded(0.12f);
     return {
         .body = body,
         .glass = water + Pane(3.55f, 1.95f, {0, 2.6f, -0.82f}),
@@ -109,7 +109,7 @@ Piece Showcase(const Model& upper, const Model& lower, float x) {
             .stuff = {upper.At(x, 2.6f, -0.25f), lower.At(x, 1.3f, -0.25f)}};
 }
 
-/// Hands on hips, with a cigar-sized moustache and a very small crown.
+/// Hands on hips, with a large moustache and a very small crown.
 Model Boss() {
     constexpr Color kBrass = Hex(0xE89A1C);
     Model boss = Ball({0.88f, 0.9f, 0.72f}).At(0, 1.25f, 0) + Ball(0.68f).At(0, 2.55f, -0.05f);

@@ -24,11 +24,11 @@ constexpr float kActionsTop = 230;
 constexpr float kSheetTop = 1000;
 constexpr float kCaptionTop = kSheetTop + 200;
 
-constexpr float kPreviewSize = 450;
+constexpr float kPreviewSize = 440;
 constexpr float kPreviewTilt = -17;
 
 MagazineItemPlacer& AddPreviews(Scene& scene, GameObject& window) {
-    GameObject& stand = AddModelStand(window, "Previews", kPreviewSize, Place::Center({0, 30}, {0, 0}));
+    GameObject& stand = AddModelStand(window, "Previews", kPreviewSize, Place::Center({0, 62}, {0, 0}));
     stand.SetLocalRotation(Euler(kPreviewTilt, 0, 0));
     auto& placer = stand.Add<MagazineItemPlacer>();
     placer.v3PlaceHolderPrefab = ShopButtonPrefab();
@@ -50,6 +50,8 @@ void AddCaption(MagazineItemMaps& store, GameObject& column) {
 
 void AddTill(MagazineItemMaps& store, GameObject& column, GameObject& window) {
     const Place place = Place::BottomRight({-kSideMargin - 300, 125}, {600, 170});
+    AddText(AddPanel(column, "Till", kInset, Place::BottomRight(place.offset, place.size - 24.f)),
+            "Pick something new", kMutedText.Sized(44));
     const ButtonParts buy = AddButton(column, "Buy", {kGreen, "0", "goin"}, place);
     store.buyBtn = buy.button;
     store.currentSelectedPrice = buy.label;

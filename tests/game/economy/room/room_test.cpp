@@ -116,6 +116,14 @@ TEST_F(Room, AFullRoomStandsStillAndEveryPieceHasAKeyOfItsOwn) {
         EXPECT_EQ(prefs().GetInt("brokenRoomItem" + id), 1) << id;
 }
 
+using RoomSoak = Room;
+
+TEST_F(RoomSoak, AllTheFurnitureCanBeReachedAndSmashed) {
+    Enter({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    GameDriver driver(*engine);
+    EXPECT_TRUE(Vandal(driver).SmashEverything(600));
+}
+
 TEST_F(Room, OnlyAHardBlowWithAPropCountsAndGlassTakesTheFirst) {
     Enter({kSnackMachine});
     DestructibleRoomItem& machine = FirstPiece();
@@ -200,6 +208,19 @@ TEST_F(Room, AFemaleFighterCanBeSteeredToo) {
     ASSERT_TRUE(player.Female);
     Run(kRight, 1);
     EXPECT_GT(player.Position().x, 5);
+}
+
+TEST_F(Room, TheStoresVideoPaysOnceWhenThePlayerLeavesAsItsGoinFlies) {
+    Enter();
+    ASSERT_TRUE(Tap("Store"));
+    ASSERT_TRUE(Tap("FreeGoin"));
+    Advance(1s);
+    ASSERT_TRUE(Tap("Back"));
+    EXPECT_EQ(prefs().GetInt("GOIN"), 0);
+    ASSERT_TRUE(ArriveAt("_Room_Office"));
+    Advance(3s);
+    EXPECT_EQ(prefs().GetInt("GOIN"), 100);
+    EXPECT_TRUE(Shows("100"));
 }
 
 TEST_F(Room, TheStoreSellsOnlyWhatThePlayerCanAffordAndOnlyOnce) {
