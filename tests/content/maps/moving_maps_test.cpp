@@ -113,9 +113,16 @@ TEST_F(MovingMaps, OnTheWheelABotJumpsDownToThePlayerButNeverWalksOffAfterOneAbo
     Begin(kCarousel);
     const GameObject* cabinAhead = RideOf(bot(2));
     Put(player(), RideOf(player())->Position() + Vec3(2, 0, 0));
-    Advance(10s);
+    Advance(7s);
     EXPECT_EQ(RideOf(bot(1)), RideOf(player()));
     EXPECT_EQ(RideOf(bot(2)), cabinAhead);
+
+    Put(player(), RideOf(player())->Position() + Vec3(4, 0, 0));
+    Steer(kRight);
+    Advance(0.7s);
+    LiftFinger();
+    Advance(1.5s);
+    EXPECT_EQ(RideOf(player()), cabinAhead);
     EXPECT_TRUE(Drop(bot(0), {40, 10, 0}));
 }
 

@@ -1,3 +1,4 @@
+#include "content/layers.h"
 #include "content/maps/carousel/big_wheel.h"
 #include "content/maps/carousel/funfair.h"
 #include "content/maps/kit/arena.h"
@@ -5,6 +6,7 @@
 #include "content/maps/kit/riding.h"
 #include "content/maps/maps.h"
 #include "engine/graphics/static_batch.h"
+#include "engine/physics/colliders.h"
 #include "engine/scene/world.h"
 #include "game/core/round/level_manager.h"
 #include "game/fighters/ai/ai_manager.h"
@@ -23,9 +25,6 @@ constexpr Vec3 kHub =
 constexpr float kGroundLevel = -12;
 constexpr float kDegreesPerSecond = 5.5f;
 constexpr std::array kCabinColors = {Hex(0xFFA63C), Hex(0xFF6FB0), Hex(0x4F9BF5), kTeal};
-
-/// Just under a bot's line of sight: it will jump down to the player, and never walk off after one above.
-constexpr float kDoorwayFenceBottom = 0.97f;
 
 const Sky kFairgroundSky{.sun = {-0.35f, 1, -0.8f},
                          .sunlit = {1.02f, 0.97f, 0.98f},
@@ -57,6 +56,16 @@ GameObject& AddWheel(Arena& arena) {
     return wheel;
 }
 
+/// A boundary just over a bot's line of sight. It meets it only when looking up, so it will jump down to the
+/// player, and never walk off after one who is above.
+void AddDoorwayCeiling(GameObject& cabin, Vec3 side) {
+    constexpr float kHeight = 1.1f;
+    constexpr float kReach = 1.6f;
+    GameObject& ceiling = AddPiece(cabin, "Bot ceiling", {side * (kCabinFloor.x - kReach) / 2.f + kUp * kHeight});
+    ceiling.SetLayer(kAiBoundaryLayer);
+    ceiling.Add<BoxCollider>(Vec3(kReach, 0.05f, kCabinFloor.y));
+}
+
 /// They are numbered clockwise from the top, which is the way that the wheel turns.
 GameObject& AddCabin(Scene& scene, GameObject& wheel, int index) {
     GameObject& pin = AddPiece(wheel, "Pin", {{Polar(90 - index * 360.f / kCabins, kWheelRadius), 0}});
@@ -70,7 +79,7 @@ GameObject& AddCabin(Scene& scene, GameObject& wheel, int index) {
     AddGround(cabin, Bounds::Around(kDown * 0.8f, {kCabinFloor.x, 1.6f, kCabinFloor.y}))
         .Add<ParkRoomGround>();
     for (const Vec3& end : {kForward, kBack}) AddBotFence(cabin, kCabinFloor, end);
-    for (const Vec3& side : {kLeft, kRight}) AddBotFence(cabin, kCabinFloor, side, kDoorwayFenceBottom);
+    for (const Vec3& side : {kLeft, kRight}) AddDoorwayCeiling(cabin, side);
     return cabin;
 }
 
@@ -79,7 +88,7 @@ GameObject& AddCabin(Scene& scene, GameObject& wheel, int index) {
 void BuildCarousel(Scene& scene) {
     Arena arena(
         scene,
-        {.size = Vec2(2.2f * kWheelRadius),
+        {.size = Vec2(2.4f * kWheelRadius),
          .sky = kFairgroundSky,
          .navigation = false,
          .weaponDrop = {11.5f, 2 * kWheelRadius + 2, 0},

@@ -30,7 +30,8 @@ const Sky kHarbourSky{.sun = {0.5f, 1, -0.55f},
                       .lowSky = Hex(0xB0F0F0),
                       .horizon = Hex(0xFFF3D6),
                       .depths = Hex(0x9FE4EE),
-                      .fogDistances = {40, 230}};
+                      .horizonHeight = 0.96f,
+.fogDistances = {50, 260}};
 
 struct CranePlan {
     int index;
@@ -114,7 +115,7 @@ void BuildCranes(Scene& scene) {
     AiDataCrane& meeting = AddMeetingPlace(scene);
     GameObject& left = AddCrane(arena, {0, -1, 0x9B6CF0, kTeal}, meeting);
     AddCrane(arena, {1, 1, kCoral, 0xFF9450}, meeting);
-    AddWater(arena.Set(), {.height = kHarbourLevel, .size = {460, 460}, .color = Hex(0x1FA9D6)});
+    AddWater(arena.Set(), {.height = kHarbourLevel, .size = {560, 560}, .color = Hex(0x1FA9D6)});
     AddHarbour(arena.Set(), scene.Create("Afloat"));
     AddClouds(arena.Set(), {{-20, 22, 190, 7}, {55, 30, 200, 8}});
 

@@ -43,11 +43,11 @@ void AddGrabRail(GameObject& parent, Vec3 from, Vec3 to, Pigment color) {
              Bounds::Around(kUp * (kRailBlock.y / 2), Vec3(kRailBlock, length)));
 }
 
-GameObject& AddBotFence(GameObject& parent, Vec2 size, Vec3 side, float bottom) {
+GameObject& AddBotFence(GameObject& parent, Vec2 size, Vec3 side) {
     constexpr float kBeyond = 1.2f;
     constexpr float kHeight = 6;
     const Vec3 span(size.x + 2 * kBeyond, kHeight, size.y + 2 * kBeyond);
-    GameObject& fence = AddPiece(parent, "Bot fence", {side * span / 2.f + kUp * (bottom + kHeight / 2)});
+    GameObject& fence = AddPiece(parent, "Bot fence", {side * span / 2.f + kUp * (kHeight / 2)});
     fence.SetLayer(kAiBoundaryLayer);
     fence.Add<BoxCollider>(glm::mix(span, Vec3(0.1f), glm::abs(side)));
     return fence;

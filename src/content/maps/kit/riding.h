@@ -15,8 +15,8 @@ void AddWagonRoof(GameObject& wagon, Vec2 size, int index);
 /// A knee-high rail that stops a sliding body, and hides less of a narrow floor than a railing would.
 void AddGrabRail(GameObject& parent, Vec3 from, Vec3 to, Pigment color);
 
-/// An unseen line, a step beyond an edge, at which a bot that minds boundaries stops.
-GameObject& AddBotFence(GameObject& parent, Vec2 size, Vec3 side, float bottom = 0);
+/// An unseen wall a step beyond one `side` of a floor, at which a bot that minds boundaries stops.
+GameObject& AddBotFence(GameObject& parent, Vec2 size, Vec3 side);
 void MindBoundaries(GameObject& bot);
 
 }  // namespace dustup

@@ -30,7 +30,8 @@ const Sky kAlpineSky{.zenith = Hex(0x3FA2FF),
                      .lowSky = Hex(0xA5E4FF),
                      .horizon = Hex(0xE4F8FF),
                      .depths = Hex(0xB5ECD8),
-                     .fogDistances = {45, 290},
+                     .horizonHeight = 0.96f,
+.fogDistances = {45, 290},
                      .fogDepths = {25, 90}};
 
 /// Rails round the corners, and a wide open stretch in the middle of either side.

@@ -21,6 +21,7 @@ constexpr float kMilkLead = 44;
 
 Sky DesertHaze() {
     Sky sky = kDesertSky;
+    sky.horizonHeight = 1;
     sky.fogDistances = {40, 280};
     return sky;
 }
