@@ -134,7 +134,7 @@ void Autopilot::ChooseAndAct() {
     if (me->Grabbing()) return opponent ? Attack(*opponent) : thumb.Lift();
     if (opponent && ShouldBackOff(*opponent)) return BackOff();
 
-    const float opponentDistance = opponent ? DistanceTo(opponent->Position()) : kInfinity;
+    const float opponentDistance = opponent ? DistanceTo(*opponent) : kInfinity;
     if (opponentDistance < kThreatDistance) return Attack(*opponent);
     if (const std::vector<const Brain*> fallen = Bots(IsWorthPickingUp); !fallen.empty()) {
         return WalkTo(fallen.front()->Position());
@@ -151,7 +151,7 @@ void Autopilot::CarryToDoom(const Brain& victim) {
     if (spinSeconds == 0 && carrySeconds < kLongestWalk) {
         // With its hands full it cannot hit back.
         const std::vector<const Brain*> opponents = Bots(IsOnItsFeet);
-        if (!opponents.empty() && DistanceTo(opponents.front()->Position()) < kThreatDistance)
+        if (!opponents.empty() && DistanceTo(*opponents.front()) < kThreatDistance)
             return BackOff();
         const std::optional<Vec3> way = WayToDoom(Here());
         if (way && Length(*way) > kThrowRange) return WalkTo(Here() + *way);
@@ -172,7 +172,7 @@ bool Autopilot::IsOnTarget(const Brain& victim) const {
 /// The fighter punches and swings by itself; all there is to do is to face the opponent from arm's length.
 void Autopilot::Attack(const Brain& opponent) {
     constexpr float kNudge = 0.2f;
-    if (DistanceTo(opponent.Position()) > kArmsLength) return WalkTo(opponent.Position());
+    if (DistanceTo(opponent) > kArmsLength) return WalkTo(opponent.Position());
     Steer(me->Grabbing() ? Normalized(Flat(opponent.Position() - me->Position())) * kNudge : kZero);
 }
 
@@ -180,7 +180,7 @@ void Autopilot::Attack(const Brain& opponent) {
 bool Autopilot::ShouldBackOff(const Brain& opponent) {
     const bool recovering = recoverySeconds > 0;
     const bool hurt = me->Health < (recovering ? kRecoveredHealth : kHurtHealth);
-    const bool finishing = DistanceTo(opponent.Position()) < kThreatDistance && opponent.Health < me->Health;
+    const bool finishing = DistanceTo(opponent) < kThreatDistance && opponent.Health < me->Health;
     recoverySeconds = hurt && !finishing ? recoverySeconds + Time::Delta() : 0;
     return recoverySeconds > 0 && recoverySeconds < kLongestRecovery;
 }
@@ -237,7 +237,7 @@ std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
             bots.push_back(bot);
     }
     std::stable_sort(bots.begin(), bots.end(), [this](const Brain* a, const Brain* b) {
-        return DistanceTo(a->Position()) < DistanceTo(b->Position());
+        return DistanceTo(*a) < DistanceTo(*b);
     });
     return bots;
 }
@@ -245,6 +245,9 @@ std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
 Vec3 Autopilot::Here() const { return me->Hovering ? WithY(me->Position(), floorHeight) : me->Position(); }
 
 bool Autopilot::IsStranded() const { return me->Hovering ? !FloorUnder(me->Position()) : IsInAcid(Here()); }
+
+/// Height counts here: a bot on the ledge overhead is no threat, and cannot be hit.
+float Autopilot::DistanceTo(const Brain& bot) const { return Distance(bot.Position(), me->Position()); }
 
 float Autopilot::DistanceTo(Vec3 point) const { return Length(Flat(point - me->Position())); }
 

@@ -36,6 +36,7 @@ private:
 
     /// The living bots that pass `test`, nearest first.
     std::vector<const Brain*> Bots(bool (*test)(const Brain&)) const;
+    float DistanceTo(const Brain& bot) const;
     float DistanceTo(Vec3 point) const;
     /// Where it stands, or would if the wind let it down.
     Vec3 Here() const;
