@@ -83,7 +83,7 @@ Model WheelStand(float height) {
 }
 
 void AddCabinBody(GameObject& cabin, Pigment color) {
-    constexpr float kDoorway = 3.3f;
+    constexpr float kDoorway = 4.5f;
     const Vec2 half = kCabinFloor / 2.f - 0.4f;
     // Its shadow would put the whole of the cabin below in the dark.
     AddFlooring(cabin, Hull(color) + Yoke(color) + FloorPaint(color));
@@ -92,7 +92,8 @@ void AddCabinBody(GameObject& cabin, Pigment color) {
         AddRailing(cabin, {x, 0, -kDoorway}, {x, 0, kDoorway}, ".");
         AddGrabRail(cabin, {0.9f - half.x, 0, end * half.y}, {half.x - 0.9f, 0, end * half.y}, color);
         for (const float side : {-half.x, half.x}) {
-            AddGrabRail(cabin, {side, 0, end * kDoorway}, {side, 0, end * (half.y - 0.8f)}, color);
+            // Slanted, so that a bot slides along it to the doorway.
+            AddGrabRail(cabin, {side, 0, end * kDoorway}, {side * 0.84f, 0, end * half.y}, color);
         }
     }
 }

@@ -78,7 +78,6 @@ GameObject& AddCabin(Scene& scene, GameObject& wheel, int index) {
     hanger.offset = -kCabinPin;
     AddGround(cabin, Bounds::Around(kDown * 0.8f, {kCabinFloor.x, 1.6f, kCabinFloor.y}))
         .Add<ParkRoomGround>();
-    for (const Vec3& end : {kForward, kBack}) AddBotFence(cabin, kCabinFloor, end);
     for (const Vec3& side : {kLeft, kRight}) AddDoorwayCeiling(cabin, side);
     return cabin;
 }
@@ -103,12 +102,12 @@ void BuildCarousel(Scene& scene) {
     for (int index = 0; index < kCabins; ++index) cabins[index] = &AddCabin(scene, wheel, index);
 
     arena.director.SpecialActions = true;
-    arena.AddPlayer(cabins[0]->Position() + Vec3(1, 0, -3.2f));
+    arena.AddPlayer(cabins[0]->Position() + Vec3(1.5f, 0, -3.6f));
     arena.AddRevivePoint(*cabins[0], kZero);
 
     // One shares the player's cabin, one drops in from the cabin behind, and one waits in the cabin ahead.
     for (const GameObject* cabin : {cabins[0], cabins[kCabins - 1], cabins[1]}) {
-        const Vec3 post = cabin->Position() + Vec3(-2.6f, 0, 4);
+        const Vec3 post = cabin->Position() + Vec3(-2.6f, 0, 3);
         MindBoundaries(arena.AddBot<AiSpecialPark>(post, {.steering = BotSteering::Physical}));
     }
 }

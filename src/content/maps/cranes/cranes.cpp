@@ -53,9 +53,15 @@ void AddDeckEdges(GameObject& load, float side) {
     }
 }
 
+GameObject& AddSideBoundary(GameObject& load, float side) {
+    const Vec2 corner = kDeck / 2.f + kBoundaryMargin;
+    GameObject& boundary = AddPiece(load, "Side", {kRight * side * corner.x});
+    AddBotBoundary(boundary, {{0, -corner.y}, {0, corner.y}});
+    return boundary;
+}
+
 void AddLoad(GameObject& load, const CranePlan& plan, AiDataCrane& meeting) {
-    const Vec3 outwards = kRight * plan.side;
-    const Vec3 aside = outwards * (kContainer.x / 2);
+    const Vec3 aside = kRight * plan.side * (kContainer.x / 2);
     AddProp(load, FreightContainer(kContainer, plan.inner).At(-aside) +
                       FreightContainer(kContainer, plan.outer).At(aside));
     AddFlooring(load, Sling(kDeck));
@@ -67,8 +73,8 @@ void AddLoad(GameObject& load, const CranePlan& plan, AiDataCrane& meeting) {
     solid.Add<RigidBody>().SetKinematic(true);
 
     AddWagonRoof(load, kDeck, plan.index);
-    for (const Vec3& side : {outwards, kForward, kBack}) AddBotFence(load, kDeck, side);
-    meeting.aiBoundaries.push_back(AddBotFence(load, kDeck, -outwards));
+    AddSideBoundary(load, plan.side);
+    meeting.aiBoundaries.push_back(AddSideBoundary(load, -plan.side));
 }
 
 /// Returns its load.

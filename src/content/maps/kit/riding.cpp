@@ -1,6 +1,6 @@
 #include "content/maps/kit/riding.h"
 
-#include "content/layers.h"
+
 #include "engine/physics/colliders.h"
 #include "game/fighters/ai/ai_phsysical_move.h"
 #include "game/levels/vehicles/carrying_roof.h"
@@ -41,16 +41,6 @@ void AddGrabRail(GameObject& parent, Vec3 from, Vec3 to, Pigment color) {
     if (bays > 1) rail += Beam(kZero, kUp * kRailHeight, 0.2f).Row(bays - 1, kForward * (length / bays));
     AddSolid(parent, rail.Glossy(color, 0.6f), {from + way / 2.f, Degrees(std::atan2(way.x, way.z))},
              Bounds::Around(kUp * (kRailBlock.y / 2), Vec3(kRailBlock, length)));
-}
-
-GameObject& AddBotFence(GameObject& parent, Vec2 size, Vec3 side) {
-    constexpr float kBeyond = 1.2f;
-    constexpr float kHeight = 6;
-    const Vec3 span(size.x + 2 * kBeyond, kHeight, size.y + 2 * kBeyond);
-    GameObject& fence = AddPiece(parent, "Bot fence", {side * span / 2.f + kUp * (kHeight / 2)});
-    fence.SetLayer(kAiBoundaryLayer);
-    fence.Add<BoxCollider>(glm::mix(span, Vec3(0.1f), glm::abs(side)));
-    return fence;
 }
 
 void MindBoundaries(GameObject& bot) { bot.Require<AiPhsysicalMove>().RaycastBoundaries = true; }

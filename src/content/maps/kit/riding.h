@@ -15,8 +15,10 @@ void AddWagonRoof(GameObject& wagon, Vec2 size, int index);
 /// A knee-high rail that stops a sliding body, and hides less of a narrow floor than a railing would.
 void AddGrabRail(GameObject& parent, Vec3 from, Vec3 to, Pigment color);
 
-/// An unseen wall a step beyond one `side` of a floor, at which a bot that minds boundaries stops.
-GameObject& AddBotFence(GameObject& parent, Vec2 size, Vec3 side);
+/// A boundary this far beyond an edge stops a bot a step short of it.
+inline constexpr float kBoundaryMargin = 1.2f;
+
+/// Makes a physical bot stop at boundaries.
 void MindBoundaries(GameObject& bot);
 
 }  // namespace dustup

@@ -30,7 +30,7 @@ const Sky kAlpineSky{.zenith = Hex(0x3FA2FF),
                      .lowSky = Hex(0xA5E4FF),
                      .horizon = Hex(0xE4F8FF),
                      .depths = Hex(0xB5ECD8),
-                     .horizonHeight = 0.96f,
+                     .horizonHeight = 1.04f,
 .fogDistances = {45, 290},
                      .fogDepths = {25, 90}};
 
@@ -66,7 +66,7 @@ GameObject& AddCoach(Scene& scene, int index) {
 
     coach.Add<WagonRattle>();
     AddWagonRoof(coach, kCoachRoof, index);
-    for (const Vec3& side : {kLeft, kRight, kForward, kBack}) AddBotFence(coach, kCoachRoof, side);
+    AddBotBoundary(coach, Rectangle(kCoachRoof + 2 * kBoundaryMargin));
     return coach;
 }
 
