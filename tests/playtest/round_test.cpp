@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
+#include "game/core/flow/maps.h"
+#include "game/core/round/level_manager.h"
 #include "playtest/fight.h"
 #include "playtest/headless_game.h"
 #include "support/program.h"
@@ -33,6 +35,17 @@ TEST(HospitalSoak, TheAutopilotWinsMostRoundsAndEveryKindOfThingHappens) {
     EXPECT_TRUE(seen(&RoundTally::deathsByHazard));
     EXPECT_TRUE(seen(&RoundTally::deathsByFall));
     EXPECT_TRUE(seen(&RoundTally::deathsByCountOut));
+    EXPECT_EQ(LoggedErrorCount(), errorsBefore);
+}
+
+TEST(MapSoak, TheAutopilotFightsARoundToItsEndOnEveryOpenMap) {
+    const int errorsBefore = LoggedErrorCount();
+    for (int map = 1; map <= kMapCount; ++map) {
+        HeadlessGame game({.engine = {.seed = 1}});
+        game.driver.GoToScene(map);
+        if (!LevelManager::Existing()) continue;
+        EXPECT_NE(Fight(game.driver).result, FightResult::Timeout) << MapName(map);
+    }
     EXPECT_EQ(LoggedErrorCount(), errorsBefore);
 }
 

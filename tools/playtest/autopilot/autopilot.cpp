@@ -151,8 +151,7 @@ void Autopilot::CarryToDoom(const Brain& victim) {
     if (spinSeconds == 0 && carrySeconds < kLongestWalk) {
         // With its hands full it cannot hit back.
         const std::vector<const Brain*> opponents = Bots(IsOnItsFeet);
-        if (!opponents.empty() && DistanceTo(*opponents.front()) < kThreatDistance)
-            return BackOff();
+        if (!opponents.empty() && DistanceTo(*opponents.front()) < kThreatDistance) return BackOff();
         const std::optional<Vec3> way = WayToDoom(Here());
         if (way && Length(*way) > kThrowRange) return WalkTo(Here() + *way);
     }
@@ -236,9 +235,8 @@ std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
         if (bot && bot->IsInPlay() && !IsInDangerZone(*bot) && !WaitsInReserve(*bot) && test(*bot))
             bots.push_back(bot);
     }
-    std::stable_sort(bots.begin(), bots.end(), [this](const Brain* a, const Brain* b) {
-        return DistanceTo(*a) < DistanceTo(*b);
-    });
+    std::stable_sort(bots.begin(), bots.end(),
+                     [this](const Brain* a, const Brain* b) { return DistanceTo(*a) < DistanceTo(*b); });
     return bots;
 }
 

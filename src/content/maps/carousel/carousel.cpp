@@ -61,7 +61,8 @@ GameObject& AddWheel(Arena& arena) {
 void AddDoorwayCeiling(GameObject& cabin, Vec3 side) {
     constexpr float kHeight = 1.1f;
     constexpr float kReach = 1.6f;
-    GameObject& ceiling = AddPiece(cabin, "Bot ceiling", {side * (kCabinFloor.x - kReach) / 2.f + kUp * kHeight});
+    GameObject& ceiling =
+        AddPiece(cabin, "Bot ceiling", {side * (kCabinFloor.x - kReach) / 2.f + kUp * kHeight});
     ceiling.SetLayer(kAiBoundaryLayer);
     ceiling.Add<BoxCollider>(Vec3(kReach, 0.05f, kCabinFloor.y));
 }

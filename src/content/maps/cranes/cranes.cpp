@@ -31,7 +31,7 @@ const Sky kHarbourSky{.sun = {0.5f, 1, -0.55f},
                       .horizon = Hex(0xFFF3D6),
                       .depths = Hex(0x9FE4EE),
                       .horizonHeight = 0.96f,
-.fogDistances = {50, 260}};
+                      .fogDistances = {50, 260}};
 
 struct CranePlan {
     int index;

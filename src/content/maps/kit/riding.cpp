@@ -1,6 +1,5 @@
 #include "content/maps/kit/riding.h"
 
-
 #include "engine/physics/colliders.h"
 #include "game/fighters/ai/ai_phsysical_move.h"
 #include "game/levels/vehicles/carrying_roof.h"

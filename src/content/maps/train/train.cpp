@@ -31,7 +31,7 @@ const Sky kAlpineSky{.zenith = Hex(0x3FA2FF),
                      .horizon = Hex(0xE4F8FF),
                      .depths = Hex(0xB5ECD8),
                      .horizonHeight = 1.04f,
-.fogDistances = {45, 290},
+                     .fogDistances = {45, 290},
                      .fogDepths = {25, 90}};
 
 /// Rails round the corners, and a wide open stretch in the middle of either side.
