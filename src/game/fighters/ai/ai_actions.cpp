@@ -3,9 +3,20 @@
 #include "game/core/round/game_events.h"
 #include "game/fighters/ai/ai_manager.h"
 #include "game/fighters/ai/ai_move.h"
+#include "game/fighters/ai/ai_runtime.h"
 #include "game/fighters/brain/player_brain.h"
 
 namespace dustup {
+namespace {
+
+/// A bot may be paired with a reserve that has not dropped in yet.
+bool CanBeChased(const Brain* target) {
+    if (!target || !target->IsInPlay()) return false;
+    const AiRuntime* reserve = target->Get<AiRuntime>();
+    return !reserve || !reserve->IsWaiting();
+}
+
+}  // namespace
 
 void AiActions::OnCreate() { myMove = Get<AiMove>(); }
 
@@ -53,7 +64,7 @@ void AiActions::FollowAction() {
     constexpr float kPatience = 3;
     if (throwing) return;
 
-    if (currentTarget && currentTarget->IsInPlay()) {
+    if (CanBeChased(currentTarget)) {
         if (grabbedEnemy) return SetThrowing(true);
         return myMove->MoveToTarget(currentTarget->Owner());
     }

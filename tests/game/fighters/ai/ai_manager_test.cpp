@@ -60,6 +60,14 @@ TEST_F(Bots, AReserveWaitsForADeathThenDropsInAndGivesChase) {
     EXPECT_FALSE(bot(1).Dead());
 }
 
+TEST_F(Bots, ABotPairedWithAWaitingReserveTurnsOnThePlayer) {
+    Start({.bots = 3, .reserves = 1, .botsAct = true});
+    for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
+    ASSERT_EQ(actions(2).currentTarget, &bot(3));
+    Advance(3.2s);
+    EXPECT_EQ(actions(2).currentTarget, &player());
+}
+
 TEST_F(Bots, ASpinEndsInAThrowAndTheBotMovesOnEvenIfItLostItsLoad) {
     for (const bool losesIt : {false, true}) {
         Start({.bots = 1, .botPlaces = {{0, 0, 40}}, .botsAct = true});
