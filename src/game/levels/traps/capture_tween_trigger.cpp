@@ -16,7 +16,12 @@ void CaptureTweenTrigger::OnTriggerEnter(Collider& other) {
     if (!captive || !AddOnce(triggeredBrainsList, captive)) return;
 
     if (auto* punchZone = captive->Get<SphereCollider>()) punchZone->Destroy();
+    
+    // A fighter that stands up forgets who threw it, but this one has not recovered.
+    const Ref<Brain> thrower = captive->myKiller;
     captive->Puppet->SetState(PuppetState::Puppet);
+    captive->myKiller = thrower;
+
     if (auto* actions = captive->Get<AiActions>()) actions->SetEnabled(false);
     if (auto* move = captive->Get<AiPhsysicalMove>()) move->SetEnabled(false);
     captive->Require<RigidBody>().SetKinematic(true);
