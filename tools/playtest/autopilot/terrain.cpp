@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "game/fighters/combat/joints_break_events.h"
 #include "game/levels/attackers/bomb_explosion.h"
 #include "game/levels/attackers/troll_triggers.h"
 #include "game/levels/kill_zones/floor_hole.h"
@@ -47,6 +48,7 @@ bool IsDeadly(const Collider& collider) {
 bool IsGiantsGround(const Collider& collider) { return HasAny<TrollDetectionArea>(collider); }
 
 bool IsWall(const Collider& collider) {
+    if (collider.Get<JointBreak>()) return false;
     const RigidBody* body = collider.Body();
     return !collider.isTrigger && Walls().Has(collider.Owner().Layer()) && (!body || body->IsKinematic());
 }
