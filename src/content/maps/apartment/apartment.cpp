@@ -56,25 +56,26 @@ void AddTerrace(GameObject& set) {
     AddBarrier(set, Rectangle(Vec2(kTerraceSize + 0.4f)), {"#..#", "#..#", " .. ", "#..#"}, Parapet);
 
     AddSolid(set, Penthouse(), {{-8.4f, 0, kEdge + 3.4f}}, Bounds::Around({0, 3, 0}, {6.2f, 6, 6}));
-    AddSolid(set, WaterTower(), {{8.2f, 0, kEdge + 4.6f}});
-    AddSolid(set, Planter(), {{8.9f, 0, kEdge + 0.7f}});
-    AddSolid(set, RubbishSacks(), {{6.3f, 0, kEdge + 0.4f}, 30});
+    AddSolid(set, WaterTower(), {{8.3f, 0, kEdge + 5.6f}});
+    AddBarrier(set, {kShredderSize.x / 2 + 0.4f, 0, kEdge + 0.4f}, {kEdge, 0, kEdge + 0.4f}, "#", Parapet);
+    AddSolid(set, Planter(), {{10, 0, 8.2f}, 90});
+    AddSolid(set, RubbishSacks(), {{7.2f, 0, kEdge - 1}, 10});
     AddProp(set, Cat(), {{-kEdge - 0.2f, 1.78f, 6.6f}, -50});
     AddSolid(set, LemonTree(), {{-9.5f, 0, 9.3f}});
     AddSolid(set, LemonTree(), {{9.6f, 0, -9.5f}});
     AddSolid(set, DeckChair(kCoral), {{-9.4f, 0, -8.6f}});
     AddSolid(set, DeckChair(0x3F8FF0), {{-7.3f, 0, -8.8f}, -8});
-    AddWashingLine(set, {{9, 0, 8.6f}, 50}, 5.6f);
+    AddWashingLine(set, {{8.6f, 0, kEdge + 1.6f}, 8}, 5.4f);
 }
 
 /// An old town of tiled roofs, which reach nearly as high as the terrace.
 Model Neighbourhood() {
     constexpr float kLot = 14;
     Random random(7);
-    Model town = Plate(220, 220).Decal(0xC9A8D8).At(0, kStreet, 30);
-    for (int row = -1; row <= 5; ++row) {
+    Model town = Disc(95).Decal(0xA6E3B0).Patterned(Pattern::Tiles, 0xC9A8D8, 7).At(0, kStreet, 0);
+    for (int row = -2; row <= 5; ++row) {
         for (int column = -3; column <= 3; ++column) {
-            const bool ours = std::abs(column) <= 1 && row <= 1;
+            const bool ours = std::abs(column) <= 1 && row <= 1 && (row > -2 || column == 0);
             if (ours || std::abs(column) > 2 + row / 3) continue;
 
             const Pigment wall = random.Pick(kCityPastels);
@@ -105,8 +106,8 @@ void BuildApartment(Scene& scene) {
     AddDriftingClouds(scene, {1, 0, 0}, {{-26, 12, 75, 3.2f}, {6, 15, 85, 3.6f}});
 
     arena.AddPlayer({0, 0, -2});
-    arena.AddBot({-7, 0, 2.5f});
-    arena.AddBot({-4, 0, 6.5f});
+    arena.AddBot({-5.5f, 0, 2.5f});
+    arena.AddBot({-3.5f, 0, 7});
     arena.AddBot({5.5f, 0, 5.5f});
 }
 

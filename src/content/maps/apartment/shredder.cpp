@@ -22,7 +22,7 @@ constexpr float kPitDepth = 5;
 const float kMouthWidth = kShredderSize.x - 2 * kWall;
 
 constexpr float kRollerRadius = 1.55f;
-constexpr float kRollerSpeed = 120;
+constexpr float kRollerSpeed = 95;
 /// The rollers stand a little proud of the floor, so that no sliding body can skim them.
 constexpr Vec3 kNearAxle{0, -1.15f, 1.85f};
 constexpr Vec3 kFarAxle{0, -1.15f, 5.05f};
@@ -50,7 +50,8 @@ Model Roller(float shift) {
 
 void AddRoller(GameObject& shredder, Vec3 axle, int dir) {
     GameObject& roller = AddFlooring(shredder, Roller(0.25f * dir), {axle, 90});
-    roller.Add<CylinderCollider>(kRollerRadius, kMouthWidth, kZero, Axis::Z);
+    // It pushes nothing, so that what it has caught goes down between the two.
+    roller.Add<CylinderCollider>(kRollerRadius, kMouthWidth, kZero, Axis::Z).isGhost = true;
     RigidBody& body = roller.Add<RigidBody>();
     body.SetKinematic(true);
     body.pushes = true;

@@ -56,7 +56,7 @@ Model Crater() {
                                {0.85f, 0.05f},
                                {0, -0.12f}});
     const Model rim = Ring(kRadius - 0.3f, kRadius + 0.2f).Decal(kGold).Patterned(Pattern::Hazard, kNavy, 1);
-    return Disc(kRadius).Decal(0xE8707A) + (rim + crack.Around(5).Decal(0x8F3F6E)).At(0, 0.02f, 0);
+    return Disc(kRadius).Decal(0xA898D0) + (rim + crack.Around(5).Decal(0x55488F)).At(0, 0.02f, 0);
 }
 
 }  // namespace

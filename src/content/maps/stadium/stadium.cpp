@@ -102,7 +102,7 @@ void AddField(Arena& arena) {
 
 void AddBowl(Arena& arena) {
     const Vec2 front = kGroundSize / 2.f + 2.2f;
-    AddBackdrop(arena.Set(), Plate(200, 200).Decal(0x2E2C78), {{0, -0.3f, 0}});
+    AddBackdrop(arena.Set(), Plate(44, 50).Decal(0x2E2C78), {{0, -0.3f, 0}});
     AddStands(arena, {{.front = {{0, 0.6f, front.y}}, .length = 22, .rows = 5, .team = kGold},
                       {.front = {{13.2f, 0.6f, 17.6f}, 45}, .length = 9, .team = kAway},
                       {.front = {{-13.2f, 0.6f, 17.6f}, -45}, .length = 9, .team = kHome},

@@ -116,12 +116,13 @@ void AddMonument(Arena& arena) {
 
 /// The tops of the other towers, which are all that stands above the clouds.
 void AddSkyline(Arena& arena) {
+    constexpr std::array kTints = {Hex(0x4F9CF0), Hex(0x3FC8D0), Hex(0x9C86F5), Hex(0xFF8FB0)};
     Random random(4);
     Model towers;
     for (const Vec3& top : {Vec3(-15, -10, 32), Vec3(21, -14, 24), Vec3(-3, -14, 50), Vec3(9, -10, 60),
-                            Vec3(-27, -8, 62), Vec3(-17, -26, -14), Vec3(18, -27, -16), Vec3(-23, -19, 6),
+                            Vec3(-33, -12, 66), Vec3(-17, -26, -14), Vec3(18, -27, -16), Vec3(-23, -19, 6),
                             Vec3(25, -22, 2), Vec3(36, -12, 48), Vec3(-40, -14, 36)}) {
-        const Pigment glass = Pigment(random.Pick(kCityPastels)).Towards(0x4F8CF0, 0.45f);
+        const Pigment glass = random.Pick(kTints);
         const float radius = random.Range(3.6f, 5.f);
         const Model crown = Cone(0.75f * radius, 2, 0.6f * radius, 8).Decal(kCream) +
                             Cone(0.5f * radius, 3, 0.3f, 8).Decal(glass).At(0, 2, 0) +
@@ -135,7 +136,7 @@ void AddSkyline(Arena& arena) {
         arena.Set(),
         {{-20, -28, 26, 5}, {20, -31, 26, 5}, {-6, -34, 62, 6}, {-12, -30, -10, 4}, {16, -32, -6, 4.5f}});
     AddDriftingClouds(arena.scene, {-1.6f, 0, 0}, {{24, -7, 26, 2}, {-6, 13, 80, 3.4f}, {14, -8, -14, 1.6f}});
-    AddBackdrop(arena.scene.Create("Blimp"), Blimp().Scaled(0.8f), {{-9, 1, 70}, 20})
+    AddBackdrop(arena.scene.Create("Blimp"), Blimp().Scaled(0.8f), {{-13, -2, 58}, 20})
         .Add<IdleMotion>(IdleMotion::Plan{.bob = {4, 0.8f, 0}, .rock = {0, 5, 2}, .period = 18});
 }
 

@@ -16,7 +16,7 @@ void CaptureTweenTrigger::OnTriggerEnter(Collider& other) {
     if (!captive || !AddOnce(triggeredBrainsList, captive)) return;
 
     if (auto* punchZone = captive->Get<SphereCollider>()) punchZone->Destroy();
-    
+
     // A fighter that stands up forgets who threw it, but this one has not recovered.
     const Ref<Brain> thrower = captive->myKiller;
     captive->Puppet->SetState(PuppetState::Puppet);
