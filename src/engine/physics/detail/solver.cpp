@@ -19,6 +19,15 @@ constexpr float kDeepestOverlap = kFastestDepenetration * Time::kFixedStep / kCo
 /// Slower impacts do not bounce, so that things come to rest.
 constexpr float kSlowestBounce = 1;
 
+/// The upward share of a surface's normal, below which it is a wall.
+constexpr float kSteepestFloor = 0.5f;
+
+/// A body that never turns is a walker. Its velocity is set afresh in every frame, which would press it to a
+/// wall hard enough to hang there.
+bool IsWalkerAgainstScenery(const RigidBody* body, const RigidBody* other) {
+    return body && body->freezeRotation && (!other || other->IsKinematic());
+}
+
 void Write(btScalar* destination, Vec3 v) { std::copy_n(&v.x, 3, destination); }
 
 }  // namespace
@@ -103,9 +112,11 @@ void Solver::LoadContacts(std::span<const PressingContact> contacts) {
 
         const Collider& a = contact.a->collider;
         const Collider& b = contact.b->collider;
+        const bool slipsOnWalls = IsWalkerAgainstScenery(a.Body(), b.Body()) || IsWalkerAgainstScenery(b.Body(), a.Body());
         for (int i = 0; i < contact.points->getNumContacts(); ++i) {
             btManifoldPoint& point = contact.points->getContactPoint(i);
-            point.m_combinedFriction = a.friction * b.friction;
+            const bool slips = slipsOnWalls && std::abs(point.m_normalWorldOnB.y()) < kSteepestFloor;
+            point.m_combinedFriction = slips ? 0 : a.friction * b.friction;
             point.m_combinedRestitution = std::max(a.bounce, b.bounce);
             point.setDistance(std::max(point.getDistance(), -kDeepestOverlap));
         }
