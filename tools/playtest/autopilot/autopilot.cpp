@@ -188,8 +188,7 @@ void Autopilot::BackOff() {
     std::vector<Vec3> chasers;
     for (const Brain* bot : Bots(IsOnItsFeet)) chasers.push_back(bot->Position());
     if (DistanceTo(chasers.front()) > kSafeDistance) return Steer(kZero);
-    if (IsTimeToThink()) escape = FindEscape(Here(), escape, chasers);
-    Steer(escape);
+    Flee(chasers);
 }
 
 void Autopilot::Flee(const std::vector<Vec3>& threats) {

@@ -21,11 +21,11 @@ namespace {
 
 using namespace map_palette;
 
-constexpr int kBombCount = 4;
+constexpr int kBombCount = 6;
 constexpr float kBombRadius = 0.8f;
 constexpr float kBombMass = 6;
 constexpr float kRollDamping = 6;  ///< Or every one would roll off the edge.
-constexpr float kBlastRadius = 4.2f;
+constexpr float kBlastRadius = 5;
 constexpr Vec3 kFuseTip{0.45f, 1.55f, 0};
 
 Model Bomb() {
