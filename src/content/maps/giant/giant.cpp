@@ -65,8 +65,9 @@ Model Meadow(Vec2 radii, std::uint64_t seed) {
     Random random(seed);
     const Model daisy =
         Patch(Star(6, 0.3f, 0.17f)).Decal(kCream) + Patch(Polygon(6, 0.1f)).Decal(kGold).At(0, 0.01f, 0);
-    Model meadow = Patch(Loop(Ragged(Polygon(7, 3.6f), 9, 1.6f, seed))).Decal(0x9CD974);
-    for (int i = 0; i < 16; ++i) {
+    const Model trodden = Patch(Loop(Ragged(Polygon(11, 3), 9, 1.7f, seed)));
+    Model meadow = trodden.Scaled(1.2f).Decal(0xA2DA70) + trodden.Decal(0xC8E084).At(0, 0.01f, 0);
+    for (int i = 0; i < 26; ++i) {
         const Vec2 place = Polar(random.Range(0.f, 360.f), random.Range(0.62f, 1.f)) * radii;
         meadow += daisy.At(place.x, 0.01f, place.y);
     }
@@ -78,12 +79,23 @@ void AddPastures(GameObject& set) {
     constexpr Color kTufts = Hex(0x6CB85C);
     AddCrag(set, kFold, 0, kGrass, kTufts);
     AddFlooring(set, Meadow({8.5f, 7}, 4), {{0, 0, -4}});
+    AddSolid(set, Sheep(), {{-7.6f, 0, 2.2f}, -50});
+    AddSolid(set, Sheep(), {{-6.6f, 0, -8.8f}, -110});
+    AddSolid(set, Boulder({1.2f, 0.9f, 1}, 11), {{8, 0, 2.5f}});
     AddBarrier(set, kFold, {"####", "#", "..###", "#......#", "#####", "#"}, Paling);
 
     AddCrag(set, kStore, 0, kGrass, kTufts);
     AddFlooring(set, Meadow({5, 5.5f}, 9), {{20, 0, -4.5f}});
     AddBarrier(set, kStore, {"###", "#", "..", "#", "###", "....#"}, Paling);
     AddSolid(set, CheeseStack(), {{22.6f, 0, 0}});
+
+    // Spurs of rock below the fold, out of anybody's reach.
+    const Model spur =
+        Cliff(Polygon(6, 2.2f), kCrag) + Slab(Polygon(7, 2.6f), 0.5f, 0).Decal(kGrass).At(0, 0.3f, 0);
+    AddBackdrop(
+        set,
+        (spur + Fir(7.5f))
+            .AtEach({{-4.5f, -9.5f, -14.6f}, {4.5f, -10.5f, -14.6f}, {-13.5f, -9, -4}, {11.5f, -10, -14}}));
 }
 
 void AddYard(Arena& arena) {
@@ -102,7 +114,7 @@ void AddYard(Arena& arena) {
         AddFlooring(yard, OldBone(), spot);
     }
 
-    // The flock has found the only places where nobody treads on it.
+    // Strays from the fold.
     const Model sheep = Sheep();
     for (const Spot& spot :
          {Spot{{-10.5f, 4.5f, 23}, -35}, Spot{{10.4f, 3.7f, 22.5f}, 40}, Spot{{4, 0, 21}, 25}}) {

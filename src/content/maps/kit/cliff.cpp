@@ -5,7 +5,9 @@
 namespace dustup {
 namespace {
 
-constexpr float kBedDepth = 2.2f;
+constexpr float kBedDepth = 1.7f;
+constexpr float kGloomPerBed = 0.08f;
+constexpr float kDeepestGloom = 0.4f;
 
 Vec2 MiddleOf(const Contour& outline) {
     Vec2 sum(0);
@@ -25,7 +27,9 @@ Model Cliff(const Contour& outline, const CliffPlan& plan) {
     Model cliff;
     for (int bed = 0; bed * kBedDepth < plan.depth; ++bed) {
         const Contour edge = Ragged(Grown(outline, plan.flare * bed - 0.3f), 3, 0.7f, bed + 2);
-        cliff += Slab(edge, kBedDepth, 0).Decal(bed % 2 ? plan.dark : plan.light).At(0, -bed * kBedDepth, 0);
+        const Pigment rock =
+            (bed % 2 ? plan.dark : plan.light).Darker(std::min(kGloomPerBed * bed, kDeepestGloom));
+        cliff += Slab(edge, kBedDepth, 0).Decal(rock).At(0, -bed * kBedDepth, 0);
     }
     return cliff;
 }

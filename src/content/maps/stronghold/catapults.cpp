@@ -24,7 +24,7 @@ constexpr Vec3 kOutOfSight{0, 70, 30};  ///< From there, up and over the camera.
 
 constexpr int kFireballCount = 3;
 constexpr float kFireballRadius = 0.9f;
-constexpr float kSteepness = 42;  ///< Degrees. It clears the battlements.
+constexpr float kSteepness = 58;  ///< Degrees. Any flatter, and it would burst on heads far from its mark.
 constexpr float kFlightTime = 1.2f;
 constexpr float kBlastRadius = 3.2f;
 

@@ -17,16 +17,16 @@ using namespace map_palette;
 
 constexpr float kField = -8;
 constexpr float kMoat = -9;
-constexpr float kMoatBank = 25;  ///< The z at which the besiegers' field begins.
+constexpr float kMoatBank = 33;  ///< The z at which the besiegers' field begins.
 
-constexpr Color kStone = Hex(0xD5CCE6);
-constexpr Color kMortar = Hex(0xA99CCB);
+constexpr Color kStone = Hex(0xC2BEE4);
+constexpr Color kMortar = Hex(0x948CC4);
 constexpr Color kRoyalBlue = Hex(0x4A74E8);
 constexpr Color kOak = Hex(0xC98A52);
-constexpr Color kMeadow = Hex(0x8CC86A);
+constexpr Color kMeadow = Hex(0x74C468);
 
 const Sky kSunsetSky{.sun = {0.7f, 1, -0.45f},
-                     .sunlit = {1.06f, 0.97f, 0.88f},
+                     .sunlit = {1.06f, 0.99f, 0.92f},
                      .halfLit = {0.96f, 0.81f, 0.82f},
                      .shade = {0.66f, 0.54f, 0.8f},
                      .zenith = Hex(0xE8608C),
@@ -34,16 +34,17 @@ const Sky kSunsetSky{.sun = {0.7f, 1, -0.45f},
                      .horizon = Hex(0xFFD28A),
                      .depths = Hex(0xD8A0B8),
                      .horizonHeight = 0.88f,
-                     .fogDistances = {25, 170}};
+                     .fogDistances = {45, 210}};
 
 /// The wall-walk, and the bastion that juts out of it over the moat. Anticlockwise from the near left corner.
 const Contour kBastion = {{-13, -10}, {13, -10}, {13, 3}, {5.5f, 11}, {-5.5f, 11}, {-13, 3}};
 
 Model Masonry(const Model& model) { return model.Matte(kStone).Patterned(Pattern::Bricks, kMortar, 1.7f); }
 
-Model Battlement(float length, int bays) {
-    const Model merlon = Box({1, 1.1f, 1.25f}, 0.1f).At(0, 1.45f, 0);
-    const Model merlons = merlon.Row(bays + 1, {0, 0, (length - 1.25f) / static_cast<float>(bays)});
+Model Battlement(float length, int) {
+    const int crenels = static_cast<int>(std::max(1.f, std::round((length - 1.1f) / 2.2f)));
+    const Model merlon = Box({1, 1.1f, 1.1f}, 0.1f).At(0, 1.45f, 0);
+    const Model merlons = merlon.Row(crenels + 1, {0, 0, (length - 1.1f) / static_cast<float>(crenels)});
     return Masonry(Box({0.9f, 1.4f, length}, 0.08f).At(0, 0.4f, 0)) + merlons.Matte(0xEAE2F2);
 }
 
@@ -78,21 +79,45 @@ Model Barrels() {
 }
 
 Model Paving() {
-    const Model flags = Patch(kBastion).Decal(0xBDB2D8).Patterned(Pattern::Bricks, 0xA99ECA, {3.6f, 1, 4});
-    const Model arms = Shield(4.7f).Decal(0xE8D6A8) + Shield(4.3f).Decal(0x8F9CDC).At(0, 0.01f, 0) +
-                       Patch(Star(5, 2.7f, 1.2f)).Decal(0xE8D6A8).At(0, 0.02f, 0);
+    const Model flags = Patch(kBastion).Decal(0xB4BCFA).Patterned(Pattern::Bricks, 0x9EA4EC, {3.6f, 1, 4});
+    const Model arms = Shield(4.7f).Decal(0xF8E4A8) + Shield(4.3f).Decal(0x6C8CF8).At(0, 0.01f, 0) +
+                       Patch(Star(5, 2.7f, 1.2f)).Decal(0xF8E4A8).At(0, 0.02f, 0);
     const Model scorch =
-        Patch(Star(9, 1.7f, 0.95f)).Decal(0xA498C2).AtEach({{-7, 0, 3}, {6.5f, 0, -5}, {2, 0, 8}});
-    return flags + (arms + scorch).At(0, 0.015f, 0);
+        Patch(Star(9, 1.7f, 0.95f)).Decal(0x9698DC).AtEach({{-7, 0, 3}, {7, 0, -3.5f}, {2, 0, 8}});
+    const Model boards = Plate(26, 3.6f).Decal(0xE0A468).Patterned(Pattern::Planks, 0xC2854E, {5, 1, 2.4f});
+    return flags + (arms + scorch + boards.At(0, 0, -8.2f)).At(0, 0.015f, 0);
+}
+
+/// What the siege has left lying about. None of it is in anybody's way.
+Model Debris() {
+    const Model fletching =
+        Extrude({{-0.24f, 1.65f}, {0, 1.1f}, {0.24f, 1.65f}, {0, 1.5f}}, 0.06f, 0).Decal(kCoral);
+    const Model arrow = (Cylinder(0.05f, 1.5f, 0, 4).Standing().Decal(0x94583E) + fletching).Turned(28, 12);
+    const Model chips =
+        Box({0.7f, 0.45f, 0.55f}).Matte(kStone).Turned(8, 25).AtEach({{0, 0.15f, 0}, {0.8f, 0.05f, -0.5f}});
+    return arrow.AtEach({{-5.6f, 0, 7},
+                         {-4.8f, 0, 6.3f},
+                         {6.4f, 0, 4.6f},
+                         {9.5f, 0, -1.5f},
+                         {-8.6f, 0, -4},
+                         {-9.3f, 0, -3.2f}}) +
+           chips.AtEach({{-3.2f, 0, 9.6f}, {9.6f, 0, 4.6f}, {-11.6f, 0, 1}, {1, 0, -8.8f}});
+}
+
+/// It leans on the wall from the moat, towards -z.
+Model SiegeLadder() {
+    const Model rungs = Box({1.6f, 0.2f, 0.2f}).Repeated(6, kDown * 0.8f).At(0, 1.7f, 0);
+    return (Box({0.26f, 12, 0.26f}).At(0.8f, -3.7f, 0).Mirrored() + rungs).Matte(kOak).Turned(-16);
 }
 
 void AddBastion(GameObject& set) {
     AddGround(set, kBastion, -kMoat);
     AddFlooring(set, Paving());
+    AddProp(set, Debris() + SiegeLadder().At(1.6f, 0, 11.8f));
     AddBackdrop(set, Masonry(Slab(kBastion, -kMoat, 0).Scaled(1.035f, 1, 1.04f)), {{0, -0.06f, 0}});
     AddBackdrop(set, Banner().Scaled(1.3f).Row(4, {6.6f, 0, 0}), {{0, -1, -10.55f}});
 
-    // The catapults have breached it in five places.
+    // The catapults have breached it on every side.
     AddBarrier(set, kBastion, {"####...####...####", "##...##", "...##", "#....#", "##...", "##...##"},
                Battlement);
 
@@ -122,18 +147,18 @@ Model Tent(Pigment color) {
 Model Countryside() {
     const Detail far(0.5f);
     Random random(22);
-    Model land = Box({300, 2, 120}, 0).Decal(kMeadow).Patterned(Pattern::Speckles, 0x74B45E, 5);
+    Model land = Box({300, 2, 120}, 0).Decal(kMeadow).Patterned(Pattern::Speckles, 0x5CB05E, 5);
     land = land.At(0, -1, kMoatBank + 60) + Plate(300, 1.6f).Decal(0xE8CC90).At(0, 0.05f, kMoatBank + 0.8f);
     land += Cone(0.35f, 2.6f, 0, 4).Decal(kOak).Turned(-35).Row(44, {1.7f, 0, 0}).At(0, 0, kMoatBank + 2.4f);
 
     for (float x = -42; x < 45; x += 7) {
         const Model tent = Tent(random.Chance(0.6f) ? kCoral : Hex(0x8E52C8));
-        land += tent.At(x + random.Range(-1.f, 1.f), 0, random.Range(43.f, 53.f));
-        land += FarTree(random.Range(6.f, 8.5f)).At(x * 1.3f, 0, random.Range(58.f, 66.f));
+        land += tent.At(x + random.Range(-1.f, 1.f), 0, random.Range(52.f, 60.f));
+        land += FarTree(random.Range(6.f, 8.5f)).At(x * 1.3f, 0, random.Range(66.f, 74.f));
     }
     for (float x = -90; x < 100; x += 30) {
         land +=
-            Dome({26, random.Range(7.f, 13.f), 14}, 16).Decal(0x8A9C8C).At(x, 0, random.Range(84.f, 96.f));
+            Dome({26, random.Range(7.f, 13.f), 14}, 16).Decal(0x8A9C8C).At(x, 0, random.Range(92.f, 104.f));
     }
     return land.At(0, kField, 0);
 }
@@ -141,14 +166,14 @@ Model Countryside() {
 void AddBesiegers(Arena& arena) {
     AddWater(arena.Set(), {.height = kMoat,
                            .size = {300, 2 * kMoatBank + 30},
-                           .color = Hex(0x3FA8C8),
-                           .ripples = Hex(0xFFD9B0)});
+                           .color = Hex(0x3AA4E0),
+                           .ripples = Hex(0xFFE8D0)});
     AddBackdrop(arena.Set(), Countryside() + Curtain());
     AddClouds(arena.Set(), {{-24, 16, 100, 4}, {26, 11, 105, 4.5f}});
 
-    AddCatapult(arena, {{-4.5f, kField, 35}, -28});
-    AddCatapult(arena, {{7, kField, 38}, 32});
-    for (const float x : {-17.f, 1.f, 18.f}) AddFlames(arena.Set(), {x, kField, 41}, 0.8f);
+    AddCatapult(arena, {{-4.5f, kField, 41}, -42});
+    AddCatapult(arena, {{7, kField, 43}, 46});
+    for (const float x : {-17.f, 1.f, 18.f}) AddFlames(arena.Set(), {x, kField, 48}, 0.8f);
     AddBombardment(arena, {.minX = -10, .maxX = 10, .minZ = -8, .maxZ = 5.5f});
 }
 

@@ -10,30 +10,29 @@ using namespace map_palette;
 
 constexpr Color kOlive = Hex(0x7FA650);
 constexpr Color kDarkOlive = Hex(0x5C8448);
+constexpr Color kLivery = Hex(0x4F8FE0);
 constexpr Color kBurlap = Hex(0xF0D49A);
 constexpr Color kGloom = Hex(0x3A3560);
 
-/// The squadron's badge, a bolt of lightning. It lies flat.
+/// It lies flat.
 Model Badge(float radius) {
-    const Contour bolt = {{0.3f, 0.8f},   {-0.45f, -0.1f}, {-0.05f, -0.1f},
-                          {-0.3f, -0.8f}, {0.45f, 0.15f},  {0.05f, 0.15f}};
-    return Disc(radius).Decal(kCream) + Patch(bolt).Scaled(radius).Decal(kCoral).At(0, 0.02f, 0);
+    return Disc(radius).Decal(kCream) + PawPrint().Scaled(radius).Decal(kCoral).At(0, 0.02f, 0);
 }
 
 /// Level, with its nose at z = -3.
 Model Airframe() {
     const Contour profile = Spline({{0, -4}, {0.45f, -3.2f}, {1.05f, 0}, {1.2f, 1.8f}, {1, 2.8f}, {0, 3}});
     Model plane = Lathe(profile, 0, 14)
-                      .Glossy(kOlive, 0.5f)
+                      .Glossy(kLivery, 0.5f)
                       .Banded(kGold, 2, 3.1f)
                       .Banded(kCream, -2, -1.5f)
                       .Turned(-90);
-    plane += Ball({0.7f, 0.75f, 1.2f}, 12).Glossy(kGlass).At(0, 0.95f, -0.1f);
+    plane += Ball({0.7f, 0.75f, 1.2f}, 12).Glossy(0xD2F4FF).At(0, 0.95f, -0.1f);
     plane += Ball({0.16f, 1.2f, 0.8f}, 10).Matte(kCoral).At(0, 0.85f, 3.3f);
-    plane += Ball({1.9f, 0.14f, 0.65f}, 10).Matte(kOlive).At(0, 0.15f, 3.2f);
+    plane += Ball({1.9f, 0.14f, 0.65f}, 10).Matte(kLivery).At(0, 0.15f, 3.2f);
 
     const Model wing = Ball({4.8f, 0.26f, 1.35f}, 16)
-                           .Matte(kOlive)
+                           .Matte(kLivery)
                            .Banded(kGold, 4, 5, kRight)
                            .Banded(kGold, -5, -4, kRight);
     plane += (wing + Badge(0.66f).Row(2, {5.6f, 0, 0}).At(0, 0.25f, 0)).At(0, -0.45f, -0.7f);
@@ -51,6 +50,12 @@ Model Propeller() {
 }
 
 }  // namespace
+
+Model PawPrint() {
+    const Detail round(3);
+    const Model toes = Disc(0.17f).Scaled(1, 1, 1.25f).At(0, 0, 0.66f).Fanned(4, -54, 54);
+    return (Disc(0.4f).Scaled(1.05f, 1, 0.85f) + toes).At(0, 0, -0.22f);
+}
 
 Model Hangar() {
     const auto vault = [](float radius, float depth) {
@@ -103,7 +108,8 @@ Model BarrageBalloon() {
 }
 
 void AddWarplane(Arena& arena, Spot spot) {
-    GameObject& plane = arena.scene.Create("Warplane", spot.position + kUp * 1.9f, Euler(12, spot.yaw, 0));
+    GameObject& plane = arena.scene.Create("Warplane", spot.position + kUp * 2.3f, Euler(12, spot.yaw, 0));
+    plane.SetLocalScale(Vec3(1.2f));
     plane.Add<IdleMotion>(IdleMotion::Plan{.rock = {0, 0, 0.6f}, .period = 0.3f});
     AddProp(plane, Airframe());
     AddFlooring(plane.CreateChild("Hub", {0, 0, -2.9f}, Euler(-90, 0, 0)), Propeller())

@@ -5,6 +5,9 @@
 /// The things of an old airfield. Each stands on the origin with its front towards -z.
 namespace dustup {
 
+/// The squadron's sign. It lies flat, within a radius of 1.
+Model PawPrint();
+
 /// 9 wide, 4.5 high and 8 deep.
 Model Hangar();
 Model ControlTower();

@@ -112,7 +112,8 @@ void Solver::LoadContacts(std::span<const PressingContact> contacts) {
 
         const Collider& a = contact.a->collider;
         const Collider& b = contact.b->collider;
-        const bool slipsOnWalls = IsWalkerAgainstScenery(a.Body(), b.Body()) || IsWalkerAgainstScenery(b.Body(), a.Body());
+        const bool slipsOnWalls =
+            IsWalkerAgainstScenery(a.Body(), b.Body()) || IsWalkerAgainstScenery(b.Body(), a.Body());
         for (int i = 0; i < contact.points->getNumContacts(); ++i) {
             btManifoldPoint& point = contact.points->getContactPoint(i);
             const bool slips = slipsOnWalls && std::abs(point.m_normalWorldOnB.y()) < kSteepestFloor;
