@@ -32,7 +32,7 @@ void AddLessons(Under parent, const Place& place) {
     const LayoutGroup& row = AddRow(parent, "Lessons", 8, place);
     AddLesson(row, "hint_move", "MOVE", "Drag anywhere\nto run and punch");
     AddLesson(row, "hint_grab", "GRAB", "Walk up to the\nknocked-out");
-    AddLesson(row, "hint_throw", "THROW", "Lift your finger\nnear an edge");
+    AddLesson(row, "hint_throw", "THROW", "Swing round, then\nlift your finger");
 }
 
 GameObject& AddTutorialCanvas(Scene& scene) {

@@ -29,6 +29,11 @@ constexpr float kSlowMotionScale = 0.2f;
 constexpr float kSlowMotionRealSeconds = 3;
 constexpr int kBotsOnTheJet = 4;
 
+bool BrainHasComponent(const Brain& brain, const Component& like) { return brain.Owner().Has(like.Type()); }
+
+/// Only a `CopyableComponent` comes along. Everything that a fighter can gain is one.
+void CopyComponent(const Component& original, GameObject& destination) { original.CopyTo(destination); }
+
 }  // namespace
 
 void GameEvents::OnCreate() {
@@ -197,7 +202,7 @@ Routine GameEvents::FireFemalePlayerEvent(Ref<Brain> newBrain) {
 
 void GameEvents::DuplicateOldBrainComponents(Brain& newBrain, const Brain& oldBrain) {
     oldBrain.Owner().ForEach<Component>([&](const Component& old) {
-        if (!newBrain.Owner().Has(old.Type())) old.CopyTo(newBrain.Owner());
+        if (!BrainHasComponent(newBrain, old)) CopyComponent(old, newBrain.Owner());
     });
 }
 

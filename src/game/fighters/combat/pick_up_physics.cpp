@@ -30,8 +30,9 @@ void PickUpPhysics::Update() {
 
     Brain& me = *MyTriggers->myBrain;
     std::array<Collider*, kMostSeen> overlappedColliders{};
+    const auto TriggerInteraction = disabledCapsule ? QueryTriggers::Report : QueryTriggers::Ignore;
     PhysicsWorld::Get().OverlapBox(Position(), kHalfReach, overlappedColliders, PickUpMask,
-                                   disabledCapsule ? QueryTriggers::Report : QueryTriggers::Ignore);
+                                   TriggerInteraction);
 
     for (Collider* seen : overlappedColliders) {
         if (me.Grabbing()) return;
