@@ -98,7 +98,7 @@ bool IsOnItsFeet(const Brain& bot) { return !bot.IsKnockedOut(); }
 bool IsWorthPickingUp(const Brain& bot) {
     const bool flying = Length(bot.MuscleRig->RootBody().velocity) > kFlyingSpeed;
     const bool outCold = bot.Puppet->LyingTime() > AiBrain::kTimeToDieLying && !bot.Get<CharacterHover>();
-    return bot.IsKnockedOut() && !bot.Jointed() && !flying && !outCold && !IsInAcid(bot.Position());
+    return bot.IsKnockedOut() && !bot.Jointed() && !flying && !outCold && !IsNoPlaceToStay(bot.Position());
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
 
 Vec3 Autopilot::Here() const { return me->Hovering ? WithY(me->Position(), floorHeight) : me->Position(); }
 
-bool Autopilot::IsStranded() const { return me->Hovering ? !FloorUnder(me->Position()) : IsInAcid(Here()); }
+bool Autopilot::IsStranded() const { return me->Hovering ? !FloorUnder(me->Position()) : IsNoPlaceToStay(Here()); }
 
 /// Height counts here: a bot on the ledge overhead is no threat, and cannot be hit.
 float Autopilot::DistanceTo(const Brain& bot) const { return Distance(bot.Position(), me->Position()); }

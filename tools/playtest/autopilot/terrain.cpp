@@ -16,6 +16,7 @@
 #include "game/levels/traps/capture_tween_trigger.h"
 #include "game/levels/traps/crusher.h"
 #include "game/levels/traps/pressing_hydraulic.h"
+#include "playtest/autopilot/lanes.h"
 
 namespace dustup {
 namespace {
@@ -62,6 +63,10 @@ bool AnyInColumn(Vec3 ground, float radius, float bottom, bool (*test)(const Col
                  [test](const Collider* collider) { return test(*collider); });
 }
 
+bool IsInHarmsWay(Vec3 ground, float radius) {
+    return IsInLane(ground, radius) || AnyInColumn(ground, radius, 0, IsDeadly);
+}
+
 std::optional<Vec3> GroundAt(Vec3 point, float rise = kHighestStep) {
     const std::optional<RayHit> hit = PhysicsWorld::Get().Raycast(
         point + kUp * rise, kDown, rise + kDeepestStep, Floors(), QueryTriggers::Ignore);
@@ -91,8 +96,8 @@ std::span<const Vec3> Compass() {
 std::optional<Foothold> FindFoothold(Vec3 point) {
     const std::optional<Vec3> ground = GroundAt(point);
     if (!ground || AnyInColumn(*ground, kFighterRadius, kHighestStep, IsWall)) return std::nullopt;
-    const bool nearHazard = AnyInColumn(*ground, kSafetyMargin, 0, IsDeadly);
-    if (nearHazard && AnyInColumn(*ground, kFighterRadius, 0, IsDeadly)) return std::nullopt;
+    const bool nearHazard = IsInHarmsWay(*ground, kSafetyMargin);
+    if (nearHazard && IsInHarmsWay(*ground, kFighterRadius)) return std::nullopt;
     return Foothold{*ground, nearHazard || IsNearEdge(*ground)};
 }
 
@@ -102,8 +107,8 @@ std::optional<float> FloorUnder(Vec3 point) {
     return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
-bool IsInAcid(Vec3 point) {
-    return AnyInColumn(point, kFighterRadius, 0,
+bool IsNoPlaceToStay(Vec3 point) {
+    return IsInLane(point, kFighterRadius / 2) || AnyInColumn(point, kFighterRadius, 0,
                        [](const Collider& collider) { return collider.Owner().Layer() == kAcidLayer; });
 }
 
@@ -133,7 +138,7 @@ std::optional<Doom> FindDoom(Vec3 start, Vec3 direction, float range) {
     Vec3 point = start;
     for (float distance = kStride; distance <= range; distance += kStride) {
         point += direction * kStride;
-        if (AnyInColumn(point, kFlungBodyRadius, 0, IsDeadly)) return Doom{distance, true};
+        if (IsInHarmsWay(point, kFlungBodyRadius)) return Doom{distance, true};
         if (AnyInColumn(point, kFlungBodyRadius, kHighestStep, IsWall)) return std::nullopt;
         const std::optional<Vec3> ground = GroundAt(point);
         if (!ground) return Doom{distance, AnyInColumn(point, kSafetyMargin, 0, IsGiantsGround)};

@@ -23,7 +23,7 @@ void CarPooler::OnCreate() {
 void CarPooler::OnStart() { CallRepeatedly(kCarInterval, kCarInterval, &CarPooler::SpawnVehicle); }
 
 void CarPooler::SpawnVehicle() {
-    const std::array points{frontA, frontB, backA, backB, frontC, backC};
+    const std::array points = Points();
     const GameObject& lane = *GameRandom().Pick(points);
     GameObject* car = GetNewVehicle();
     if (!car) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/core/singleton.h"
 #include "game/levels/kill_zones/kill_zone.h"
 
@@ -12,6 +14,8 @@ public:
     Ref<GameObject> frontA, frontB, backA, backB, frontC, backC;
 
     RefList<GameObject> CarsList;
+
+    std::array<GameObject*, 6> Points() const { return {frontA, frontB, backA, backB, frontC, backC}; }
 
     void SpawnVehicle();
 
