@@ -241,7 +241,9 @@ std::vector<const Brain*> Autopilot::Bots(bool (*test)(const Brain&)) const {
 
 Vec3 Autopilot::Here() const { return me->Hovering ? WithY(me->Position(), floorHeight) : me->Position(); }
 
-bool Autopilot::IsStranded() const { return me->Hovering ? !FloorUnder(me->Position()) : IsNoPlaceToStay(Here()); }
+bool Autopilot::IsStranded() const {
+    return me->Hovering ? !FloorUnder(me->Position()) : IsNoPlaceToStay(Here());
+}
 
 /// Height counts here: a bot on the ledge overhead is no threat, and cannot be hit.
 float Autopilot::DistanceTo(const Brain& bot) const { return Distance(bot.Position(), me->Position()); }

@@ -108,7 +108,8 @@ std::optional<float> FloorUnder(Vec3 point) {
 }
 
 bool IsNoPlaceToStay(Vec3 point) {
-    return IsInLane(point, kFighterRadius / 2) || AnyInColumn(point, kFighterRadius, 0,
+    return IsInLane(point, kFighterRadius / 2) ||
+           AnyInColumn(point, kFighterRadius, 0,
                        [](const Collider& collider) { return collider.Owner().Layer() == kAcidLayer; });
 }
 

@@ -28,7 +28,8 @@ std::optional<float> FloorUnder(Vec3 point);
 /// In acid or in traffic.
 bool IsNoPlaceToStay(Vec3 point);
 
-/// The level direction to the nearest safe foothold, from such a place or from over a drop. Zero if none is in sight.
+/// The level direction to the nearest safe foothold, from such a place or from over a drop. Zero if none is
+/// in sight.
 Vec3 WayToSafety(Vec3 from);
 
 /// How far, up to `limit`, one can run from `start` along a level direction with no risky step.

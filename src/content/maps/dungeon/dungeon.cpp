@@ -42,12 +42,12 @@ Contour Dodecagon(float radius) {
 }
 
 Model Flagstones() {
-    constexpr Color kInlay = Hex(0xA99CE0);
+    constexpr Color kInlay = Hex(0xB0B2E2);
     Model floor =
-        Patch(Dodecagon(kFloorRadius)).Decal(0x8679C6).Patterned(Pattern::Bricks, 0x7669B8, {2.6f, 1, 1.7f});
-    floor += (Disc(3.1f).Decal(0x7568B8) + Ring(3.1f, 3.4f).Decal(kInlay) + Ring(7.35f, 7.6f).Decal(kInlay))
+        Patch(Dodecagon(kFloorRadius)).Decal(0x9494CE).Patterned(Pattern::Bricks, 0x8382C0, {2.6f, 1, 1.7f});
+    floor += (Disc(3.1f).Decal(0x8584C4) + Ring(3.1f, 3.4f).Decal(kInlay) + Ring(7.35f, 7.6f).Decal(kInlay))
                  .At(0, 0.02f, 0);
-    return floor + Patch(Star(8, 2.7f, 1.3f)).Decal(0x9386D2).At(0, 0.04f, 0);
+    return floor + Patch(Star(8, 2.7f, 1.3f)).Decal(0xA2A3D8).At(0, 0.04f, 0);
 }
 
 Model Parapet(float length, int bays) {
@@ -93,14 +93,22 @@ void AddLava(GameObject& set) {
                     {{0, kLavaHeight, 0}});
     AddKillVolume(lava, Bounds::Around({0, -5.5f, 0}, {size.x, 10, size.y}));
     AddSplashes(lava, size, kLava);
+
+    const ParticleRecipe sparks{
+        .emission = {.rate = 26, .loop = true, .angle = {0, 20}, .box = {38, 0, 38}},
+        .motion = {.life = {1.6f, 2.6f}, .speed = {1.5f, 3}},
+        .look = {.shape = ParticleShape::Twinkle, .colors = {kGold, Hex(0xFF8A1E)}, .size = {0.16f, 0.3f}}};
+    auto& embers = lava.Add<ParticleEffect>(sparks);
+    embers.playOnAwake = true;
+    embers.UseUnscaledTime();
 }
 
 Model Grate() {
-    Model grate = Disc(kHoleRadius).Glowing(0xE8482E) + Disc(0.55f).Glowing(0xFFA52E).At(0, 0.01f, 0);
-    Model iron = Ring(kHoleRadius - 0.14f, kHoleRadius + 0.12f) + Plate(0.2f, 1.5f).Row(2, {0.9f, 0, 0}) +
-                 Plate(0.2f, 1.8f);
-    grate += iron.Decal(0x3B2F73).At(0, 0.03f, 0);
-    return grate + Ring(kHoleRadius + 0.12f, kHoleRadius + 0.24f).Decal(0xA99CE0);
+    const Model embers = Disc(kHoleRadius).Glowing(0xB8344A) + Disc(0.58f).Glowing(0xFF7A2E).At(0, 0.01f, 0);
+    const Model spokes = Plate(0.15f, 2 * kHoleRadius).Fanned(4, 0, 135);
+    const Model iron = Ring(kHoleRadius - 0.14f, kHoleRadius + 0.12f) + Disc(0.24f) + spokes;
+    return embers + iron.Decal(0x4C4888).At(0, 0.03f, 0) +
+           Ring(kHoleRadius + 0.12f, kHoleRadius + 0.24f).Decal(0xB0B2E2);
 }
 
 void AddFireHole(GameObject& set, const Model& grate, Vec3 position) {
@@ -108,7 +116,7 @@ void AddFireHole(GameObject& set, const Model& grate, Vec3 position) {
     auto& hole = object.Add<FloorHole>();
     hole.smoke = AddSmokeEffect(object, 0.8f);
     AddWarningEffect(hole.smoke->Owner(), kHoleRadius + 0.6f, kWarningSeconds);
-    hole.fire = AddFireEffect(object, kHoleRadius);
+    hole.fire = AddFireEffect(object, 1.2f * kHoleRadius);
 
     GameObject& flames = AddPiece(object, "Flames");
     flames.Add<CylinderCollider>(kFireRadius, 4.f, kUp * 2.f).isTrigger = true;

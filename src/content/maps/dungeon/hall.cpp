@@ -11,8 +11,8 @@ namespace {
 
 using namespace map_palette;
 
-constexpr Color kWall = Hex(0x5B4BA0);
-constexpr Color kDressedStone = Hex(0x8474C8);
+constexpr Color kWall = Hex(0x463A88);
+constexpr Color kDressedStone = Hex(0x6E60B4);
 constexpr Color kDarkness = Hex(0x241A4D);
 constexpr Color kEmber = Hex(0xFF8A1E);
 constexpr Color kBone = Hex(0xFFF0D6);
@@ -27,7 +27,7 @@ Model Wall(float width) {
     return Box({width, kWallHeight, 1}, 0)
         .Standing()
         .Decal(kWall)
-        .Patterned(Pattern::Bricks, 0x463A86, {2.4f, 1.2f, 2.4f})
+        .Patterned(Pattern::Bricks, 0x352B70, {2.4f, 1.2f, 2.4f})
         .At(0, 0, 0.5f);
 }
 
@@ -35,7 +35,7 @@ Model Pillar() {
     const Model shaft = Box({1.4f, kWallHeight, 1.6f}, 0)
                             .Standing()
                             .Decal(kDressedStone)
-                            .Patterned(Pattern::Bricks, 0x6A5BB0, {3, 1.5f, 3});
+                            .Patterned(Pattern::Bricks, 0x584A9E, {3, 1.5f, 3});
     const Model collar = Box({1.9f, 0.6f, 2.1f}, 0).Decal(0x9C8EDB);
     return shaft + collar.AtEach({{0, 2.6f, 0}, {0, 11, 0}}) +
            Box({2.2f, 2.4f, 2.4f}, 0).Standing().Graded(kEmber, kDressedStone);
@@ -68,7 +68,7 @@ Model Cell() {
 
 Model Banner() {
     const Contour cloth = Symmetric({{0, 0}, {1.2f, 1}, {1.2f, 6.5f}});
-    return Extrude(cloth, 0.2f, 0).Decal(kTeal).Banded(kGold, 1.2f, 1.5f) +
+    return Extrude(cloth, 0.2f, 0).Decal(0xB8325E).Banded(kGold, 1.2f, 1.5f) +
            Extrude(Star(4, 0.95f, 0.4f), 0.3f, 0).Decal(kGold).At(0, 3, 0) +
            Box({3, 0.25f, 0.4f}, 0).Decal(kGold).At(0, 6.5f, 0);
 }
@@ -114,6 +114,7 @@ void AddTorch(GameObject& parent, Vec3 position, bool lights) {
     if (!lights) return;
     auto& light = AddPiece(parent, "Torchlight", {position}).Add<PointLight>();
     light.intensity = 1.6f;
+    light.range = 10;
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ void AddHall(GameObject& set, float radius, float lava) {
 
         GameObject& corner = AddPiece(set, "Corner", {.yaw = kBayAngle * (bay + (bay > 0 ? 0.5f : -0.5f))});
         AddFlooring(corner, Pillar(), foot);
-        if (fromMiddle <= 3) AddTorch(corner, {0, 3.4f, radius - 1.5f}, fromMiddle <= 2);
+        if (fromMiddle <= 3) AddTorch(corner, {0, 2.6f, radius - 1.5f}, fromMiddle <= 2);
     }
 
     const Spot mouth{{0, 1.6f, radius - 1.4f}};

@@ -7,6 +7,7 @@
 #include "content/maps/kit/railing.h"
 #include "content/maps/maps.h"
 #include "engine/base/random.h"
+#include "engine/physics/colliders.h"
 
 namespace dustup {
 namespace {
@@ -124,14 +125,38 @@ Model Skyline() {
     return towers;
 }
 
+Model Shrub(Pigment blossom) {
+    const Model leaves = Dome({1.1f, 1.1f, 1}, 14) + Dome(0.75f, 12).At(0.9f, 0, -0.3f).Mirrored();
+    const Model flowers = Ball(0.17f, 6).Decal(blossom).AtEach({{0, 1.08f, -0.2f},
+                                                                {-0.55f, 0.75f, -0.55f},
+                                                                {0.4f, 0.6f, -0.78f},
+                                                                {1.1f, 0.68f, -0.5f},
+                                                                {-1.25f, 0.55f, -0.6f}});
+    return leaves.Matte(0x3FBF7F) + flowers;
+}
+
+/// Its head hangs over +x.
+Model StreetLamp() {
+    return Pipe({kZero, {0, 7, 0}, {2.6f, 7.5f, 0}}, 0.15f).Decal(kSteel) +
+           Box({1.4f, 0.35f, 0.7f}, 0).Glowing(0xFFF3A0).At(3, 7.45f, 0);
+}
+
 void AddRoad(GameObject& set) {
-    AddGround(set, Bounds::Around({0, -2, 5}, {2 * kRoadEdge + 3, 4, 2 * (kTunnel - 5)}));
+    const Vec3 reach{2 * kRoadEdge + 3, 12, 2 * kTunnel};
+    AddGround(set, Bounds::Around(kDown * (reach.y / 2), reach));
+    // Nobody leaves but under a car: the verges and the tunnel are only scenery.
+    for (const Vec3& side : {kLeft, kRight, kForward, kBack})
+        AddPiece(set, "Limit", {(side + kUp / 2.f) * reach}).Add<BoxCollider>(reach);
+
     AddFlooring(set, Carriageway().Mirrored() + Island());
     for (const float side : {-1.f, 1.f}) {
         const float x = side * (kRoadEdge + 1.2f);
-        AddBarrier(set, {x, 0, -40}, {x, 0, kTunnel}, "####################", CrashBarrier);
+        AddBarrier(set, {x, 0, -kTunnel - 20}, {x, 0, kTunnel}, "####################", CrashBarrier);
     }
     AddBackdrop(set, Portal(), {{0, 0, kTunnel}});
+    AddBackdrop(set, StreetLamp().At(-kRoadEdge - 2, 0, 0).Repeated(3, {0, 0, 14}).Mirrored());
+    AddProp(set, Shrub(0xFF9DB5).AtEach({{2.4f, 0, -14.6f}, {-2.4f, 0, -19}, {-2.6f, 0, 20}}) +
+                     Shrub(kCream).AtEach({{2.2f, 0, -23}, {2.6f, 0, 28}}));
 }
 
 void AddRoadworks(GameObject& set) {
@@ -141,7 +166,11 @@ void AddRoadworks(GameObject& set) {
     AddProp(set, TrafficCone()
                      .AtEach({{4.2f, 0, 10}, {4.2f, 0, 8.4f}, {4.2f, 0, -10.2f}, {4.2f, 0, -8.6f}})
                      .Mirrored());
-    AddSolid(set, Digger(), {{1.8f, 0, 15.5f}, -12});
+    const Spot site{{1.8f, 0, 15.5f}, -12};
+    AddGround(set, Digger().Measure(), site);
+    AddProp(set.OwningScene().Create("Digger"), Digger(), site)
+        .Add<IdleMotion>(IdleMotion::Plan{.bob = {0, 0.04f, 0}, .rock = {0, 0, 1}, .period = 0.4f});
+    AddSolid(set, DrainPipes(), {{-2.2f, 0, -14.6f}, -35});
     AddProp(set, Dome({1.6f, 1, 1.4f}).Matte(0xC98A66).Patterned(Pattern::Speckles, 0xA86F5C, 0.4f),
             {{-2.8f, 0, 14}});
     AddProp(set, Signboard(), {{0, 0, 23}});

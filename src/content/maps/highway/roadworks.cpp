@@ -13,6 +13,12 @@ Model TrafficCone() {
            Box({0.9f, 0.12f, 0.9f}, 0).Standing().Decal(kOrange);
 }
 
+Model DrainPipes() {
+    const Contour wall = {{0.34f, -1.6f}, {0.5f, -1.6f}, {0.5f, 1.6f}, {0.34f, 1.6f}, {0.34f, -1.6f}};
+    const Model pipe = Lathe(wall, 0, 12).Matte(0x35B2FF).Banded(kCream, 1, 1.3f).Turned(90);
+    return pipe.AtEach({{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0.2f}, {0, 1.36f, -0.1f}});
+}
+
 Model Digger() {
     const Model wheels = Cylinder(0.3f, 0.9f, 0, 8).Decal(kSteel).Turned(90).Row(4, {0.85f, 0, 0});
     Model digger = (Box({3.8f, 1, 0.8f}, 0.45f).Matte(kNavy) + wheels).At(0, 0.5f, 1).Mirrored(kForward);

@@ -6,6 +6,8 @@
 namespace dustup {
 
 Model TrafficCone();
+/// A stack of three, which lie along z.
+Model DrainPipes();
 /// Its arm reaches towards -x.
 Model Digger();
 /// Striped boards on trestles, as a `Barrier`.

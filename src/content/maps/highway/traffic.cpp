@@ -18,6 +18,8 @@ constexpr Vec3 kCarSize{3, 3, 6};
 /// middle lies behind the camera, none is seen to vanish.
 constexpr float kRoadLength = 2 * HighwayVehicleMovement::moveSpeed;
 
+// Vehicles stand on the origin and head for +z.
+
 Model Chassis(Pigment paint, float length) {
     const Model wheel =
         Cylinder(0.68f, 0.55f, 0.15f, 12).Matte(kNavy) + Cylinder(0.34f, 0.6f, 0, 8).Decal(kCream);
@@ -30,6 +32,15 @@ Model Chassis(Pigment paint, float length) {
 
 Model Cabin(Pigment roof, Vec3 size) {
     return Box(size, 0.45f).Glossy(roof).Banded(kGlass, -0.2f, size.y / 2 - 0.3f).Tapered(0.86f);
+}
+
+Model Car(Pigment paint) {
+    return Chassis(paint, 5.6f) + Cabin(paint, {2.6f, 1.5f, 3.2f}).At(0, 2.15f, -0.4f);
+}
+
+Model Van(Pigment paint) {
+    return Chassis(paint, 6) + Cabin(paint, {2.7f, 1.6f, 2}).At(0, 2.2f, 1.4f) +
+           Box({3, 2.3f, 3.6f}, 0.2f).Matte(kCream).Banded(paint, -0.3f, 0.2f).At(0, 2.5f, -1.3f);
 }
 
 Model Taxi() { return Car(kGold) + Box({1.1f, 0.4f, 0.5f}).Glowing(kCream, 0.6f).At(0, 3.05f, -0.4f); }
@@ -48,40 +59,34 @@ Model Warning() {
     const Model glare = Plate(kLaneWidth - 0.4f, kSpacing).Decal(0xFF3D4E);
     Model warning;
     for (int i = 0; i < kArrows; ++i) {
-        const float strength = 1 - static_cast<float>(i) / (kArrows + 2);
-        warning += (glare.Faded(0.6f * strength) + arrow.Faded(strength).At(0, 0.02f, 0))
+        const float strength = std::min(1.f, 0.3f * (kArrows - i));
+        warning += (glare.Faded(0.72f * strength) + arrow.Faded(strength).At(0, 0.02f, 0))
                        .At(0, 0.08f, 4 + kSpacing * i);
     }
     return warning;
 }
 
-void AddVehicle(CarPooler& pool, const Model& model, ParticleEffect& crush) {
-    GameObject& car = AddProp(pool.Owner(), model);
+GameObject& AddVehicle(GameObject& parent, const Model& model, Spot spot, ParticleEffect& crush) {
+    GameObject& car = AddProp(parent, model, spot);
     AddVeil(car, Warning());
     car.Add<BoxCollider>(kCarSize, kUp * (kCarSize.y / 2));
     car.Add<RigidBody>().SetKinematic(true);
     car.Add<HighwayVehicleMovement>().crushVfx = crush;
-    car.SetActive(false);
+    return car;
 }
 
 }  // namespace
-
-Model Car(Pigment paint) {
-    return Chassis(paint, 5.6f) + Cabin(paint, {2.6f, 1.5f, 3.2f}).At(0, 2.15f, -0.4f);
-}
-
-Model Van(Pigment paint) {
-    return Chassis(paint, 6) + Cabin(paint, {2.7f, 1.6f, 2}).At(0, 2.2f, 1.4f) +
-           Box({3, 2.3f, 3.6f}, 0.2f).Matte(kCream).Banded(paint, -0.3f, 0.2f).At(0, 2.5f, -1.3f);
-}
 
 void AddTraffic(Scene& scene, float islandWidth, float tunnel) {
     GameObject& road = scene.Create("Road");
     const float far = tunnel + kCarSize.z / 2;
     const float near = far - kRoadLength;
-    const auto lane = [&](int index, bool oncoming) -> GameObject& {
+    const auto inLane = [&](int index, bool oncoming, float z) {
         const float x = islandWidth / 2 + kLaneWidth * (index + 0.5f);
-        return AddPiece(road, "Lane", oncoming ? Spot{{-x, 0, far}, 180} : Spot{{x, 0, near}});
+        return oncoming ? Spot{{-x, 0, z}, 180} : Spot{{x, 0, z}};
+    };
+    const auto lane = [&](int index, bool oncoming) -> GameObject& {
+        return AddPiece(road, "Lane", inLane(index, oncoming, oncoming ? far : near));
     };
 
     auto& pool = scene.Add<CarPooler>();
@@ -102,10 +107,18 @@ void AddTraffic(Scene& scene, float islandWidth, float tunnel) {
 
     ParticleEffect& crush = AddCrushEffect(road);
     crush.Owner().SetRotation(LookRotation(kUp, kBack));
-    for (const Model& model : {Car(kCoral), Car(0x35B2FF), Car(0x27C45C), Car(0xFF8FC0), Taxi(),
-                               Van(0xFF8A1E), Van(0xAE6BF7), Bus(kTeal), Bus(kCoral)}) {
-        AddVehicle(pool, model, crush);
-    }
+    for (const Model& model : {Car(0x27C45C), Car(0xFF8FC0), Van(0xAE6BF7), Bus(kCoral)})
+        AddVehicle(pool.Owner(), model, {}, crush).SetActive(false);
+
+    // These are under way already, and join the pool at the end of the road.
+    const auto addDriving = [&](const Model& model, int index, bool oncoming, float z) {
+        AddVehicle(road, model, inLane(index, oncoming, z), crush);
+    };
+    addDriving(Car(kCoral), 0, true, 13);
+    addDriving(Bus(kTeal), 1, true, 26);
+    addDriving(Van(0xFF8A1E), 2, true, 2);
+    addDriving(Taxi(), 0, false, 9);
+    addDriving(Car(0x35B2FF), 1, false, -5);
 }
 
 }  // namespace dustup

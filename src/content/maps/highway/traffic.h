@@ -11,8 +11,4 @@ inline constexpr int kLanesEachWay = 3;
 /// and towards it on the left. They come and go in a tunnel whose mouth is at z = `tunnel`.
 void AddTraffic(Scene& scene, float islandWidth, float tunnel);
 
-/// These stand on the origin and head for +z.
-Model Car(Pigment paint);
-Model Van(Pigment paint);
-
 }  // namespace dustup

@@ -13,7 +13,7 @@ namespace {
 using namespace map_palette;
 
 constexpr float kPlanetRadius = 100;
-constexpr Vec3 kPlanetCenter{-22, -128, 96};
+constexpr Vec3 kPlanetCenter{-52, -150, 88};
 constexpr float kStarDistance = 300;
 
 /// Lays a flat model on the planet's top, `height` above the sea. The hemisphere ends at a quarter circle.
@@ -37,15 +37,16 @@ Model Blot(float radius, float ragged, int rings) {
 
 Model Planet() {
     const auto clouded = [](const Model& model) {
-        return model.Patterned(Pattern::Waves, 0xFFFFFF, {95, 1, 75});
+        return model.Patterned(Pattern::Waves, 0xDDEEFF, {70, 1, 46});
     };
-    Model planet = Draped(clouded(Blot(120, 0, 14).Decal(0x3D9BF2)), 0);
-    for (const Vec3& land : {Vec3(-8, 17, 30), Vec3(38, 14, 38), Vec3(45, 19, -14), Vec3(-22, 21, -30),
-                             Vec3(16, 9, 2), Vec3(14, 15, -62), Vec3(-48, 12, 22)}) {
+    Model planet = Draped(clouded(Blot(120, 0, 14).Decal(0x2F74DC)), 0);
+    for (const Vec3& land :
+         {Vec3(-8, 17, 30), Vec3(38, 14, 38), Vec3(45, 19, -14), Vec3(-22, 21, -30), Vec3(16, 9, 2),
+          Vec3(14, 15, -62), Vec3(-48, 12, 22), Vec3(8, 7, 58), Vec3(56, 6, 16)}) {
         const auto blot = [&](float spread, Pigment color) {
             return clouded(Blot(land.y, 0.17f, 2).Scaled(spread).Decal(color).At(Flat(land)));
         };
-        planet += Draped(blot(1.16f, 0x62CDF5), 0.6f) + Draped(blot(1, 0x6FDB8E), 1.2f);
+        planet += Draped(blot(1.16f, 0x3F9FE8), 0.6f) + Draped(blot(1, 0x43B894), 1.2f);
     }
     return planet;
 }
@@ -86,19 +87,14 @@ Model Satellite() {
            Cone(0.2f, 0.7f, 1.1f).Decal(kCream).At(0, 0.8f, 0);
 }
 
+/// It flies towards +x, wrapped in its own fire.
 Model Meteor(Random& random) {
-    const float size = random.Range(0.7f, 1.45f);
     const Detail coarse(0.6f);
-    const Model rock = SeaRock(Vec3(size), 0xB8405E, random.Bits())
-                           .Graded(0xFF7A1E, 0x8A3560)
-                           .Patterned(Pattern::Speckles, kGold, 0.45f);
-    return rock;
-}
-
-/// The glow that a meteor leaves behind it, towards -x.
-Model Wake() {
-    return (Cone(1.25f, 5, 0, 8).Decal(0xFF7A1E).Faded(0.4f) + Cone(0.8f, 3, 0, 8).Decal(kGold).Faded(0.55f))
-        .Along(kLeft);
+    const Model rock = SeaRock(kOne, 0x7A2F6B, random.Bits()).Patterned(Pattern::Speckles, 0xFF8A1E, 0.4f);
+    const Model tongue =
+        Cone(0.5f, 2.4f, 0, 5).Glowing(0xFF5F26).Graded(0xFF8A1E, 0xFF3D4E).Turned(-9).At(0, 0.1f, -0.62f);
+    const Model fire = Cone(0.95f, 4, 0, 8).Glowing(kGold).Graded(0xFFE03C, 0xFF7A1E) + tongue.Around(5);
+    return (rock + fire.Outlined(0).Along(kLeft)).Scaled(random.Range(0.65f, 1.2f));
 }
 
 }  // namespace
@@ -109,9 +105,9 @@ void AddOrbit(GameObject& set) {
     AddBackdrop(scene.Create("Planet", kPlanetCenter), Planet().Along(towardsShip))
         .Add<BackgroundRoller>()
         .scrollSpeed = 0.03f;
-    AddVeil(set, Halo().Scaled(0.86f).At(0, 52, 0).Along(towardsShip), {kPlanetCenter});
-    AddBackdrop(set, Stars() + RingedMoon().At(34, -22, 170));
-    AddBackdrop(scene.Create("Satellite"), Satellite().Turned(-25, 0, 15), {{-13, -1, 46}})
+    AddVeil(set, Halo().Scaled(0.87f).At(0, 49, 0).Along(towardsShip), {kPlanetCenter});
+    AddBackdrop(set, Stars() + RingedMoon().At(40, -62, 170));
+    AddBackdrop(scene.Create("Satellite"), Satellite().Turned(-25, 0, 15), {{-10, -6, 50}})
         .Add<IdleMotion>(IdleMotion::Plan{.bob = {1, 0.6f, 0}, .period = 9, .spin = 14});
 }
 
@@ -119,15 +115,14 @@ void AddMeteorBelt(GameObject& set, float radius) {
     constexpr int kMeteors = 20;
     Random random(7);
     Model rocks;
-    Model wakes;
+
     for (int i = 0; i < kMeteors; ++i) {
         const Vec3 place{0, random.Range(-1.f, 2.f), radius + (i % 2 == 0 ? 1 : 3.2f)};
         const float bearing = 360.f * i / kMeteors;
         rocks += Meteor(random).At(place).Turned(0, bearing);
-        wakes += Wake().At(place).Turned(0, bearing);
     }
-    GameObject& belt = AddProp(set.OwningScene().Create("Meteor belt"), rocks);
-    AddVeil(belt, wakes);
+    GameObject& belt = AddFlooring(set.OwningScene().Create("Meteor belt"), rocks);
+
     belt.Add<IdleMotion>(IdleMotion::Plan{.spin = 16});
 
     constexpr int kSides = 8;

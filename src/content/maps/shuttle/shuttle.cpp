@@ -29,11 +29,13 @@ GameObject& AddCrewman(Arena& arena, Vec3 position) {
 }  // namespace
 
 void BuildShuttle(Scene& scene) {
-    Arena arena(
-        scene,
-        {.size = {18, 18}, .sky = kSpace, .killHeight = -18, .navigation = false, .weaponDrop = {0, 5, -2}});
+    Arena arena(scene, {.size = {18, 18},
+                        .sky = kSpace,
+                        .killHeight = -18,
+                        .navigation = false,
+                        .weaponDrop = {0, 5, -2},
+                        .view = {.height = 17.5f, .distance = 17.5f}});
     AddSpaceplane(arena.Set());
-    AddBotBoundary(arena.Set(), SpaceplaneDeck());
     AddMeteorBelt(arena.Set(), kBeltRadius);
     AddOrbit(arena.Set());
 

@@ -1,9 +1,11 @@
 #include "content/maps/shuttle/spaceplane.h"
 
 #include "content/effects/hazard_effects.h"
+#include "content/layers.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/map_palette.h"
 #include "engine/graphics/particles/particle_effect.h"
+#include "engine/physics/colliders.h"
 #include "engine/scene/scene.h"
 
 namespace dustup {
@@ -66,7 +68,7 @@ Model Nose() {
     constexpr float kRadius = 4.7f;
     const Contour profile = Spline({{kRadius, 0}, {4.4f, 3.5f}, {3.1f, 7.5f}, {1.3f, 10.2f}, {0, 10.8f}});
     Model nose = Lathe(profile, 0, 24).Glossy(kHull, 0.4f).Banded(kCoral, 7.4f, 12).Banded(kTeal, 0.5f, 1.3f);
-    nose += Cylinder(kRadius + 0.12f, 0.5f, 0.15f, 24).Matte(kNavy);
+    nose += Cylinder(kRadius + 0.12f, 0.5f, 0.15f, 24).Matte(kSteel);
     Model bow = nose.Turned(90).Scaled(1, 0.6f, 1).At(0, -0.5f, 0);
 
     Model airlock = Cylinder(1, 0.3f).Matte(kGold) + Cylinder(0.55f, 0.4f).Glossy(kGlass);
@@ -92,7 +94,7 @@ Model Engine(float radius) {
 void AddEngines(GameObject& set) {
     for (const float x : {-3.1f, 0.f, 3.1f}) {
         const float radius = x == 0 ? 1.6f : 1.35f;
-        const Spot mouth{{x, -0.9f, kStern - 0.4f - 2.2f * radius}};
+        const Spot mouth{{x, -0.9f, kStern - 0.8f - 2.2f * radius}};
         AddProp(set, Engine(radius), mouth);
 
         ParticleEffect& exhaust = AddExhaustEffect(AddPiece(set, "Nozzle", {mouth.position, 180}), radius);
@@ -102,6 +104,19 @@ void AddEngines(GameObject& set) {
     AddKillVolume(set, Bounds::Around({0, 0, kStern - 8.5f}, {9, 8, 9}));
     AddFlooring(set, Plate(kBayWidth, 0.9f).Decal(kGold).Patterned(Pattern::Hazard, kNavy, 1.1f),
                 {{0, 0.08f, kStern + 0.3f}});
+}
+
+/// Its rim slopes, so that a fighter who dangles beside it can walk back up.
+void AddHull(GameObject& set) {
+    std::vector<Vec3> corners;
+    for (const Vec2& corner : Wings(0)) corners.emplace_back(corner.x, 0, corner.y);
+    for (const Vec2& corner : Wings(kHullDepth)) corners.emplace_back(corner.x, -0.7f * kHullDepth, corner.y);
+    GameObject& hull = AddPiece(set, "Hull");
+    hull.SetLayer(kGroundLayer);
+    hull.Add<ConvexCollider>(corners);
+
+    // Clear of the rim, or it would shut out a bot that gets up there.
+    AddBotBoundary(set, Wings(kHullDepth + 0.6f));
 }
 
 void AddCockpit(GameObject& set) {
@@ -114,11 +129,9 @@ void AddCockpit(GameObject& set) {
 
 }  // namespace
 
-Contour SpaceplaneDeck() { return Wings(0); }
-
 void AddSpaceplane(GameObject& set) {
-    AddGround(set, Wings(0.4f), kHullDepth);
-    AddFlooring(set, Slab(Wings(0.45f), kHullDepth, 0.4f).Matte(kCoral), {{0, -0.03f, 0}});
+    AddHull(set);
+    AddFlooring(set, Slab(Wings(0.9f), kHullDepth, 0.75f).Matte(kCoral), {{0, -0.03f, 0}});
     AddFlooring(set, Patch(Wings(0)).Decal(0xDDDDF7).Patterned(Pattern::Bricks, 0xCBCBEE, {3, 1, 2}) +
                          CargoBay() + WingPaint());
     AddProp(set, Fin().At(11.1f, -0.2f, -6.6f).Mirrored());

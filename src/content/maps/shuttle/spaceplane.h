@@ -4,9 +4,6 @@
 
 namespace dustup {
 
-/// The edge of what can be stood on, in x and z.
-Contour SpaceplaneDeck();
-
 /// A stubby delta-winged ship that heads for +z, with its deck at y = 0 and its engines burning.
 void AddSpaceplane(GameObject& set);
 
