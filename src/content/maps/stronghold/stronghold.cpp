@@ -101,7 +101,7 @@ Model Debris() {
                          {9.5f, 0, -1.5f},
                          {-8.6f, 0, -4},
                          {-9.3f, 0, -3.2f}}) +
-           chips.AtEach({{-3.2f, 0, 9.6f}, {9.6f, 0, 4.6f}, {-11.6f, 0, 1}, {1, 0, -8.8f}});
+           chips.AtEach({{-3.2f, 0, 9.6f}, {9.6f, 0, 4.6f}, {-11.6f, 0, 1}, {4, 0, -8.8f}});
 }
 
 /// It leans on the wall from the moat, towards -z.
@@ -118,7 +118,7 @@ void AddBastion(GameObject& set) {
     AddBackdrop(set, Banner().Scaled(1.3f).Row(4, {6.6f, 0, 0}), {{0, -1, -10.55f}});
 
     // The catapults have breached it on every side.
-    AddBarrier(set, kBastion, {"####...####...####", "##...##", "...##", "#....#", "##...", "##...##"},
+    AddBarrier(set, kBastion, {"#######....#######", "##...##", "...##", "#....#", "##...", "##...##"},
                Battlement);
 
     for (const float side : {-1.f, 1.f}) {
@@ -174,7 +174,9 @@ void AddBesiegers(Arena& arena) {
     AddCatapult(arena, {{-4.5f, kField, 41}, -42});
     AddCatapult(arena, {{7, kField, 43}, 46});
     for (const float x : {-17.f, 1.f, 18.f}) AddFlames(arena.Set(), {x, kField, 48}, 0.8f);
-    AddBombardment(arena, {.minX = -10, .maxX = 10, .minZ = -8, .maxZ = 5.5f});
+
+    // The boards along the near wall, where the player starts, are just out of range.
+    AddBombardment(arena, {.minX = -9, .maxX = 9, .minZ = -3.5f, .maxZ = 7});
 }
 
 }  // namespace
@@ -189,7 +191,7 @@ void BuildStronghold(Scene& scene) {
     AddBesiegers(arena);
 
     // The first two go for the player.
-    arena.AddPlayer({0, 0, -5});
+    arena.AddPlayer({0, 0, -7});
     arena.AddBot({-3, 0, 7});
     arena.AddBot({9.5f, 0, 2});
     arena.AddBot({2.5f, 0, 7.5f});
