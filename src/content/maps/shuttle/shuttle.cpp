@@ -39,9 +39,6 @@ void BuildShuttle(Scene& scene) {
     AddMeteorBelt(arena.Set(), kBeltRadius);
     AddOrbit(arena.Set());
 
-    // No rope can haul a fighter out from under the hull.
-    AddKillVolume(arena.Set(), Bounds::Around({0, -5, -1}, {16, 4, 14}));
-
     AddTethers(arena.Set(), 2.5f,
                {&arena.AddPlayer({0, 0, -4.5f}), &AddCrewman(arena, {-4.5f, 0, 2}),
                 &AddCrewman(arena, {4.5f, 0, 2}), &AddCrewman(arena, {-1.8f, 0, 6.5f})});

@@ -117,6 +117,11 @@ void AddHull(GameObject& set) {
 
     // Clear of the rim, or it would shut out a bot that gets up there.
     AddBotBoundary(set, Wings(kHullDepth + 0.6f));
+
+    // No rope can haul a fighter out from under the wings.
+    GameObject& underside = AddGround(set, Wings(0.6f), 8, {{0, -4, 0}});
+    underside.SetLayer(kDeathLayer);
+    underside.Require<ConvexCollider>().isTrigger = true;
 }
 
 void AddCockpit(GameObject& set) {
