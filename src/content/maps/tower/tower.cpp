@@ -90,10 +90,13 @@ Model TownHouse(Random& random) {
 /// Steep roofs in rings round the tower's square.
 Model OldTown() {
     Random random(15);
-    Model town = Disc(150).Decal(0x454A98);
+    Model town = Disc(150).Decal(0x454A98).Patterned(Pattern::Tiles, 0x3C4088, 3);
+    town += (Disc(1.8f).Decal(0x7C78B8) + Ball(0.5f, 6).Glowing(kLamplight).At(0, 2, 0))
+                .At(0, 0.1f, 15)
+                .Around(12);
     for (float radius = 22; radius < 80; radius += 11) {
         const float step = Degrees(8.2f / radius);
-        const float span = std::min(150.f, Degrees(48 / radius));
+        const float span = std::min(180.f, Degrees(100 / radius));
         for (float bearing = -span; bearing < span; bearing += step) {
             const float yaw = random.Chance(0.5f) ? 90 : 0;
             town += TownHouse(random)
