@@ -13,6 +13,9 @@ void MeetNothing(int layer) {
 void InstallLayers() {
     for (const NamedLayer layer : {kHoverLayer, kAiBoundaryLayer, kEmptyRaycastLayer}) MeetNothing(layer);
 
+    MeetNothing(kMissileLayer);
+    PhysicsWorld::Get().SetLayersCollide(kMissileLayer, kGroundLayer, true);
+
     // Fighters meet capsule to capsule and limb to limb. `RagdollCollisions` has the finer rules.
     for (const NamedLayer layer : {kBodyPartLayer, kPropLayer}) {
         PhysicsWorld::Get().SetLayersCollide(kCharacterLayer, layer, false);

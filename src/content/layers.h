@@ -28,6 +28,7 @@ inline constexpr NamedLayer kDestructibleLayer{"Destructible"};  ///< The room's
 
 inline constexpr NamedLayer kDeathLayer{"Death"};          ///< Volumes that kill.
 inline constexpr NamedLayer kConfusionLayer{"Confusion"};  ///< Volumes that knock out.
+inline constexpr NamedLayer kMissileLayer{"Missile"};  ///< Meets only the ground, so it lands on its mark.
 inline constexpr NamedLayer kAcidLayer{"Acid"};
 inline constexpr NamedLayer kAiAreaDataLayer{"AiAreaData"};  ///< Volumes that tell a bot where it is.
 

@@ -4,6 +4,7 @@
 #include "game/fighters/tactics/fighter_tags.h"
 #include "game/levels/attackers/bomb_explosion.h"
 #include "game/levels/attackers/bomb_spawner.h"
+#include "game/levels/attackers/missile_spawner.h"
 #include "game/levels/attackers/troll_movement.h"
 #include "game/levels/attackers/troll_triggers.h"
 #include "support/map_test.h"
@@ -60,6 +61,18 @@ TEST_F(SiegeMaps, RocketsAndFireballsLandOnTheirMarksAndTossWhoeverStandsThere) 
         EXPECT_TRUE(player().IsStanding());
         EXPECT_TRUE(AdvanceUntil([] { return player().IsKnockedOut(); }, 0.8s));
     }
+}
+
+TEST_F(SiegeMaps, NeitherHeadsNorTurretsStopAFireballShortOfItsMark) {
+    Begin(kStronghold);
+    FireballSpawner& spawner = FireballSpawner::Instance();
+    spawner.minX = spawner.maxX = 7.5f;
+    spawner.minZ = spawner.maxZ;
+    const Vec3 mark = spawner.GetRandomHitPoint();
+    Put(bot(0), mark + kForward * 2.f);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return spawner.explosionVfx->IsPlaying(); }, 3s));
+    EXPECT_TRUE(Near(spawner.explosionVfx->Position(), mark, 1));
 }
 
 TEST_F(SiegeMaps, TheGiantClubsWhoeverIsInItsYardStandingOrLying) {

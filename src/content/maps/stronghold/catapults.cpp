@@ -1,6 +1,7 @@
 #include "content/maps/stronghold/catapults.h"
 
 #include "content/effects/hazard_effects.h"
+#include "content/layers.h"
 #include "content/maps/kit/blast.h"
 #include "content/maps/kit/map_palette.h"
 #include "engine/graphics/particles/particle_effect.h"
@@ -24,7 +25,7 @@ constexpr Vec3 kOutOfSight{0, 70, 30};  ///< From there, up and over the camera.
 
 constexpr int kFireballCount = 3;
 constexpr float kFireballRadius = 0.9f;
-constexpr float kSteepness = 58;  ///< Degrees. Any flatter, and it would burst on heads far from its mark.
+constexpr float kSteepness = 58;  ///< Degrees. It clears the turrets.
 constexpr float kFlightTime = 1.2f;
 constexpr float kBlastRadius = 3.2f;
 
@@ -83,10 +84,9 @@ void AddBombardment(Arena& arena, const DropArea& area) {
         GameObject& ball = AddBurningRock(spawner.Owner());
         ball.SetActive(false);
         ball.SetLocalRotation(Euler(kSteepness, 180 + 12.f * static_cast<float>(i - 1), 0));
+        ball.SetLayer(kMissileLayer);
         ball.Add<RigidBody>().SetKinematic(true);
-        SphereCollider& fuse = ball.Add<SphereCollider>(kFireballRadius / 2);
-        fuse.isTrigger = true;
-        fuse.meetsTriggers = false;
+        ball.Add<SphereCollider>(kFireballRadius / 2).isTrigger = true;
         ball.Add<StrongholdFireball>();
     }
 }

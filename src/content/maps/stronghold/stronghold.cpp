@@ -123,7 +123,7 @@ void AddBastion(GameObject& set) {
 
     for (const float side : {-1.f, 1.f}) {
         const Vec3 turret(side * 7.9f, 0, 11.2f);
-        AddSolid(set, Turret(), {turret, side * 15}, Bounds::Around({0, 1, 0}, {4, 12, 4}));
+        AddSolid(set, Turret(), {turret, side * 15}, Bounds::Around(kZero, {4, 10, 4}));
         AddPennant(set, turret + kUp * 9.4f, 2, kGold);
         AddBrazier(set, {side * 4.2f, 0, 10});
         AddSolid(set, Barrels(), {{side * 10.6f, 0, -8.4f}});
@@ -176,7 +176,7 @@ void AddBesiegers(Arena& arena) {
     for (const float x : {-17.f, 1.f, 18.f}) AddFlames(arena.Set(), {x, kField, 48}, 0.8f);
 
     // The boards along the near wall, where the player starts, are just out of range.
-    AddBombardment(arena, {.minX = -9, .maxX = 9, .minZ = -3.5f, .maxZ = 7});
+    AddBombardment(arena, {.minX = -10, .maxX = 10, .minZ = -3.5f, .maxZ = 4.5f});
 }
 
 }  // namespace
