@@ -82,5 +82,20 @@ TEST_F(UiDrawing, ACanvasBehindTheSceneLetsModelsAndWorldTextShow) {
     EXPECT_TRUE(IsBackground(picture, {200, 0}));
 }
 
+TEST_F(UiDrawing, SmallTextShowsNothingOfItsNeighboursInTheAtlas) {
+    constexpr const char* kSolid = R"(<svg width="80" height="80"><rect width="80" height="80"/></svg>)";
+    Renderer::Get().quality = RenderQuality::Full;
+    for (int digit = 0; digit < 10; ++digit) {
+        const float x = -450 + 100.2f * static_cast<float>(digit);  // Each cuts the pixels differently.
+        Make<Image>(canvas.Owner(), Place::Center({x, -400}, {160, 160})).sprite = Sprite::FromSvg("Solid", kSolid);
+        auto& text = Make<Text>(canvas.Owner(), Place::Center({x, 0}, {80, 80}));
+        text.style.size = 32;
+        text.SetNumber(digit);
+    }
+
+    const Bitmap picture = Draw();
+    for (float x = -260; x < 260; ++x) EXPECT_TRUE(IsBackground(picture, {x, 7})) << x;
+}
+
 }  // namespace
 }  // namespace dustup

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kLargestPacked = 384;
 constexpr int kMostHalvings = 3;
+/// Texels around each picture. With multisampling, a pixel on a quad's edge reads up to half a pixel outside
+/// it, and in small text that is three texels.
+constexpr int kFrame = 4;
 constexpr float kSharpness = 1.25f;  ///< The fewest texels to a pixel; at one to one, filtering blurs.
 /// A screen that needs more than the page holds must not refill it every frame.
 constexpr int kPassesBetweenClears = 120;
@@ -30,14 +33,14 @@ Vec4 Average(const Bitmap& source, glm::ivec2 corner, int side) {
     return {Vec3(sum) / std::max(sum.a, 1.0f), sum.a / static_cast<float>(side * side)};
 }
 
-/// `source` made smaller, inside a one-pixel copy of its own edge that keeps filtering off its neighbours.
+/// `source` made smaller, inside a frame that repeats its own edge and keeps its neighbours out of reach.
 Bitmap ShrinkAndFrame(const Bitmap& source, int halvings) {
     const int side = 1 << halvings;
     const glm::ivec2 size = glm::max(source.size / side, 1);
-    Bitmap framed = Bitmap::Blank(size + 2);
+    Bitmap framed = Bitmap::Blank(size + 2 * kFrame);
     for (int y = 0; y < framed.size.y; ++y) {
         for (int x = 0; x < framed.size.x; ++x) {
-            const glm::ivec2 inside = glm::clamp(glm::ivec2(x - 1, y - 1), glm::ivec2(0), size - 1);
+            const glm::ivec2 inside = glm::clamp(glm::ivec2(x, y) - kFrame, glm::ivec2(0), size - 1);
             const Vec4 color = Average(source, inside * side, side) + 0.5f;
             for (int i = 0; i < 4; ++i) framed.At(x, y)[i] = static_cast<std::uint8_t>(color[i]);
         }
@@ -89,8 +92,8 @@ std::optional<Rect> Atlas::Pack(const Bitmap& bitmap) {
     if (full) return std::nullopt;
 
     page->Write(cursor, bitmap);
-    const Vec2 topLeft = Vec2(cursor + 1) / float{kSize};
-    const Vec2 bottomRight = Vec2(cursor + bitmap.size - 1) / float{kSize};
+    const Vec2 topLeft = Vec2(cursor + kFrame) / float{kSize};
+    const Vec2 bottomRight = Vec2(cursor + bitmap.size - kFrame) / float{kSize};
     cursor.x += bitmap.size.x;
     shelfHeight = std::max(shelfHeight, bitmap.size.y);
     return Rect{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
