@@ -8,7 +8,7 @@
 #include "game/core/save/save_data.h"
 #include "game/economy/shop/shop_notification.h"
 #include "game/menus/home/ui_start_menu.h"
-#include "game/presentation/effects/key_vfx.h"
+#include "content/screens/key_pulse.h"
 
 namespace dustup {
 namespace {
@@ -16,12 +16,6 @@ namespace {
 using namespace kit;
 
 constexpr float kFooterHeight = 252;
-
-void AddPulse(GameObject& object, float scale) {
-    auto& pulse = object.Add<KeyVfx>();
-    pulse.scale = Vec3(scale);
-    pulse.SetEnabled(false);
-}
 
 void AddHeader(GameObject& column, UIStartMenu& menu, UIManager& manager) {
     GameObject& header = AddGroup(column, "Header");
@@ -33,10 +27,10 @@ void AddHeader(GameObject& column, UIStartMenu& menu, UIManager& manager) {
     menu.keyParent = manager.threeKeysBox = keyRow;
     manager.goldenKey = Icon("key");
     manager.emptyKey = Icon("nokey");
-    AddPulse(keyRow, 1.08f);
+    AddKeyPulse(keyRow, 1.08f);
     for (GameObject* slot : keyRow.Children()) {
         manager.keys.push_back(slot->Require<Image>());
-        AddPulse(*slot, 1.2f);
+        AddKeyPulse(*slot, 1.2f);
     }
 }
 
@@ -70,6 +64,7 @@ void AddFooter(UIStartMenu& menu) {
     menu.skinButton = AddFooterButton(row, "Skins", "shirt", false);
     menu.weaponButton = AddFooterButton(row, "Weapons", "bat", false);
     menu.missionButton = AddFooterButton(row, "Missions", "clipboard", true);
+    menu.missionNotificationIcon = menu.missionButton.badge;
     menu.roomButton = AddFooterButton(row, "Room", "door", true);
 }
 

@@ -2,27 +2,21 @@
 #include "content/screens/leaderboard/hub_panels.h"
 #include "game/core/results/result_panel_manager.h"
 #include "game/core/save/save_data.h"
-#include "game/presentation/effects/key_vfx.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
+#include "content/screens/key_pulse.h"
 
 namespace dustup {
 namespace {
 
 using namespace kit;
 
-void AddPulse(GameObject& object, float scale) {
-    auto& pulse = object.Add<KeyVfx>();
-    pulse.scale = Vec3(scale);
-    pulse.SetEnabled(false);
-}
-
 void AddKeys(ResultPanelManager& result, const Panel& card) {
     GameObject& box = AddPanel(card, "Keys", kPill, Place::Bottom({0, 150}, {520, 160})).Owner();
     box.Add<LayoutGroup>().spacing.x = 20;
-    AddPulse(box, 1.08f);
+    AddKeyPulse(box, 1.08f);
     for (int i = 0; i < SaveData::kKeysForGift; ++i) {
         result.keys.push_back(AddIcon(box, "nokey", Place::Sized(124, 124)));
-        AddPulse(result.keys.back()->Owner(), 1.25f);
+        AddKeyPulse(result.keys.back()->Owner(), 1.25f);
     }
     result.threeKeysBox = box;
     result.goldenKey = Icon("key");

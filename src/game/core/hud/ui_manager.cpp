@@ -14,13 +14,15 @@
 #include "game/economy/upgrades/upgrade_button.h"
 #include "game/menus/services/analytics_event_manager.h"
 #include "game/menus/videos/ads_controller.h"
-#include "game/presentation/effects/key_vfx.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
+#include "engine/ui/ui.h"
+#include "game/core/results/lucky_keys.h"
 
 namespace dustup {
 namespace {
 
 constexpr Vec3 kConfettiOffset{-0.23f, 1.12f, 2.73f};
+constexpr float kNotchDelay = 1;
 
 }  // namespace
 
@@ -48,7 +50,10 @@ void UIManager::OnStart() {
 void UIManager::OnLevelStart() {
     JoystickPanel->SetActive(true);
     ActiveHUD();
+    CallAfter(kNotchDelay, &UIManager::FixNotchWithDelay);
 }
+
+void UIManager::FixNotchWithDelay() { Ui::LayOut(*HUD); }
 
 Routine UIManager::WinDelay() {
     co_await RecordRound(true);
@@ -77,12 +82,8 @@ Routine UIManager::RecordRound(bool won) {
 }
 
 void UIManager::UpdateEarnedKeysUI() {
-    const int held = SaveData::Instance().GetKeysCount();
-    for (int slot = 0; slot < Count(keys); ++slot) {
-        keys[slot]->sprite = slot < held ? goldenKey : emptyKey;
-        keys[slot]->Require<KeyVfx>().SetEnabled(slot + 1 == held);
-    }
-    threeKeysBox->Require<KeyVfx>().SetEnabled(held > Count(keys));
+    for (Image* slot : keys) slot->sprite = emptyKey;
+    ShowLuckyKeys(keys, goldenKey, *threeKeysBox);
 }
 
 void UIManager::RetryLevelButton() { LevelLoader::instance->LoadLevel(true); }

@@ -49,6 +49,7 @@ public:
     void PlayCoinCollectionVfx();
 
 private:
+    void FixNotchWithDelay();
     Routine WinDelay();
     Routine LoseDelay();
     static Routine RecordRound(bool won);

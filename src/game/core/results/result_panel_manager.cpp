@@ -1,6 +1,5 @@
 #include "game/core/results/result_panel_manager.h"
 
-#include "engine/base/lists.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,9 +9,9 @@
 #include "game/core/save/save_data.h"
 #include "game/menus/hub/panel_manager.h"
 #include "game/menus/videos/ads_controller.h"
-#include "game/presentation/effects/key_vfx.h"
 #include "game/presentation/fly_ins/counter_roll.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
+#include "game/core/results/lucky_keys.h"
 
 namespace dustup {
 namespace {
@@ -25,18 +24,11 @@ void ResultPanelManager::OnStart() {
     const int earnedCoins = GameData::instance->earnedCoins;
     currentCoinsText->SetNumber(earnedCoins);
     totalCoinText->SetNumber(SaveData::Instance().GetCurrentScoredCoins() - earnedCoins);
-    ShowKeys();
+    ShowLuckyKeys(keys, goldenKey, *threeKeysBox);
 
     auto& flyIn = Require<UICollectionVFX>();
     PanelManager::instance->OfferTripleCoins(*tripleXButton, flyIn, *currentCoinsText);
     flyIn.TripleCoinsArrived.Subscribe(this, [this] { isRewardedAdWatched = true; });
-}
-
-void ResultPanelManager::ShowKeys() {
-    const int held = SaveData::Instance().GetKeysCount();
-    if (held <= 0) return;
-    for (int i = 0; i < std::min(held, Count(keys)); ++i) keys[i]->sprite = goldenKey;
-    (held > Count(keys) ? *threeKeysBox : keys[held - 1]->Owner()).Require<KeyVfx>().SetEnabled(true);
 }
 
 void ResultPanelManager::WatchTripeXRewardedVideo() {

@@ -36,7 +36,6 @@ public:
     void LeaveResults();
 
 private:
-    void ShowKeys();
     void CollectAndLeave(bool home);
     Routine Reduce();
 };

@@ -7,7 +7,6 @@
 #include "game/core/save/bank.h"
 #include "game/core/save/save_data.h"
 #include "game/economy/shop/ui_shop_on_ratio.h"
-#include "game/menus/dialogs/dialog_resources.h"
 #include "game/menus/videos/ads_controller.h"
 #include "game/menus/videos/waiting_mark.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
@@ -36,7 +35,7 @@ void PreGameUI::OnCreate() {
 }
 
 void PreGameUI::OnStart() {
-    SpawnDialog(kToastResource);
+    SpawnDialog(UI_DIR);
     if (GiftMenu) CallAfter(kGiftMenuDelay, &PreGameUI::OpenGiftMenu);
     if (!uiCollectionVFX) return;
 

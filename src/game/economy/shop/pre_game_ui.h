@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/menus/dialogs/dialog_resources.h"
 
 namespace dustup {
 
@@ -14,6 +15,7 @@ class VirtualCamera;
 class PreGameUI : public QuarnUtility::Singleton<PreGameUI> {
 public:
     static constexpr int kVideoCoins = 500;
+    static constexpr std::string_view UI_DIR = kToastResource;
 
     Ref<Text> headerCoinText;
     Ref<GameObject> adButton;  ///< Its last child is a waiting mark.

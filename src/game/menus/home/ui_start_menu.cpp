@@ -89,7 +89,7 @@ void UIStartMenu::ConfigFooterButtons() {
 
 void UIStartMenu::RestrictMissionNotificationIcon() {
     if (MissionManager::instance)
-        missionButton.badge->SetActive(MissionManager::instance->HasAnyUnclaimedMission());
+        missionNotificationIcon->SetActive(MissionManager::instance->HasAnyUnclaimedMission());
 }
 
 void UIStartMenu::ActiveHeader() {

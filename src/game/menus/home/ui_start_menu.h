@@ -43,6 +43,7 @@ public:
     Ref<GameObject> settingButton;
     Ref<GameObject> settingNotification;
     Ref<GameObject> ngNotification;
+    Ref<GameObject> missionNotificationIcon;  ///< A reward waits to be claimed.
 
     RefList<GameObject> testObjects;  ///< The developers' controls.
     Ref<TextField> levelField;
