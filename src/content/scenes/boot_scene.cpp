@@ -43,10 +43,20 @@ void AddWaitOverlay(Scene& scene) {
     Hidden(AddIcon(canvas, "spinner", Place::Sized(200, 200))).Owner().Add<LoadingCircle>().speed = -360;
 }
 
+void BuildLevelRow(GameObject& row) {
+    row.Add<RectTransform>().SetPlace(Place::Sized(1040, 100));
+    AddText(row, "", kLabelText.Left(), Place::Left({280, 0}, {560, 100}));
+    AddButton(row, "LoadLevel", {kGrape, "Load"}, Place::Right({-230, 0}, {460, 100}));
+}
+
 void AddLevelLoader(Scene& scene, const BootOptions& options) {
     auto& loader = scene.Add<LevelLoader>();
     loader.testButtons = options.testButtons;
     AddWipe(loader.Owner());
+
+    GameObject& canvas = MakeCanvas(loader.Owner().CreateChild("Level List"), kWipeOrder - 1);
+    loader.levelList = Hidden(AddColumn(canvas, "Rows", 8)).Owner();
+    loader.levelRow = {"Level Row", BuildLevelRow};
 
     auto& lists = loader.Owner().Add<ScenesGUI>();
     const std::vector<SceneDefinition> scenes = ListScenes(options);

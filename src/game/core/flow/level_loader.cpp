@@ -4,6 +4,8 @@
 #include "game/core/flow/panel_loader.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace dustup {
 
@@ -68,10 +70,14 @@ void LevelLoader::ManualLevelLoad(int index) {
     if (World::Get().HasScene(index)) World::Get().LoadAtOnce(index);
 }
 
-LevelLoader::SceneRow LevelLoader::DisplayLevel(const SceneObject& scene) {
+void LevelLoader::DisplayLevel(const SceneObject& scene) {
+    levelList->SetActive(true);
+    GameObject& row = levelList->SpawnChild(levelRow);
+    row.Child(0).Require<Text>().SetText("Scene name Path: " + scene.SceneName());
+    row.Child(1).GetInChildren<Text>()->SetText("Load " + scene.SceneName());
+
     const int index = World::Get().BuildIndexOf(scene.SceneName());
-    return {"Scene name Path: " + scene.SceneName(), "Load " + scene.SceneName(),
-            [index] { instance->ManualLevelLoad(index); }};
+    row.Child(1).Require<Button>().onClick.Subscribe(this, [this, index] { ManualLevelLoad(index); });
 }
 
 // --- The wipe ---

@@ -26,6 +26,9 @@ public:
     int LevelIndex = 0;
     bool VideoCapture = false;  ///< Dresses the bots for filming.
 
+    Ref<GameObject> levelList;  ///< Hidden until it gets a row.
+    Prefab levelRow;  ///< Its first child has a `Text`, and its second a `Button` with a `Text` in it.
+
     LoadType loadType = LoadType::Scene;  ///< Good for one wipe.
     int Index = 0;                        ///< The build index that `LoadLevel` loads.
     int PreviousIndex = 0;
@@ -68,13 +71,8 @@ public:
     /// For developers: no wipe and no holding. An index that is no scene is ignored.
     void ManualLevelLoad(int index);
 
-    /// For developers: one row of a list of scenes.
-    struct SceneRow {
-        std::string label;
-        std::string buttonText;
-        std::function<void()> onClick;
-    };
-    SceneRow DisplayLevel(const SceneObject& scene);
+    /// For developers: shows `levelList`, and adds a row with a button that loads the scene at once.
+    void DisplayLevel(const SceneObject& scene);
 
     ScenesGUI& GetSceneGUIReference() const { return *scenesGUI; }
 

@@ -8,9 +8,11 @@
 
 namespace dustup {
 
-void PanelLoader::FindEligibileScene(bool isTest) {
+void PanelLoader::FindEligibileScene(bool isTest) { LoadNextMap(GameData::instance->GetPlayerStage(), isTest); }
+
+void PanelLoader::LoadNextMap(int unlockedMaps, bool withWipe) {
     GameData& gameData = *GameData::instance;
-    const int playerStage = ClampToMaps(gameData.GetPlayerStage());
+    const int playerStage = ClampToMaps(unlockedMaps);
     randomPreview = gameData.GetUnlockLevelState() == 1
                         ? playerStage
                         : std::clamp(SaveData::Instance().GetVirtualLevel(), 1, playerStage);
@@ -20,7 +22,7 @@ void PanelLoader::FindEligibileScene(bool isTest) {
     AnalyticsEventManager::instance->StartEvent(gameData.levelName);
 
     LevelLoader::instance->SetIndex(randomPreview);
-    LevelLoader::instance->LoadLevel(isTest);
+    LevelLoader::instance->LoadLevel(withWipe);
 }
 
 }  // namespace dustup

@@ -18,6 +18,7 @@ public:
 
     /// Chooses and starts loading, behind the wipe if `isTest`; otherwise a later wipe activates the map.
     void FindEligibileScene(bool isTest);
+    void LoadNextMap(int unlockedMaps, bool withWipe);
 };
 
 }  // namespace dustup

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/flow/panel_loader.h"
+#include "game/core/save/game_data.h"
 
 namespace dustup {
 
@@ -12,12 +13,15 @@ public:
     /// Starts loading the next map, behind the wipe if `withWipe`; otherwise a later wipe activates it.
     void FindEligibileScene(bool withWipe) {
         isTest = withWipe;
+        Init();
         StartMatch();
     }
 
-    void StartMatch() const { PanelLoader::instance->FindEligibileScene(isTest); }
+    void Init() { playerStage = GameData::instance->GetPlayerStage(); }
+    void StartMatch() const { PanelLoader::instance->LoadNextMap(playerStage, isTest); }
 
 private:
+    int playerStage = 0;
     bool isTest = false;
 };
 

@@ -5,6 +5,8 @@
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "support/game_test.h"
+#include "content/screens/kit/kit.h"
+#include "game/core/flow/level_input_load_btn.h"
 
 namespace dustup {
 namespace {
@@ -120,6 +122,31 @@ TEST_F(SceneFlow, AManualLoadOfNoSceneIsIgnored) {
     for (const int index : {-1, 32}) loader().ManualLevelLoad(index);
     Step();
     EXPECT_EQ(ActiveScene().BuildIndex(), 1);
+}
+
+TEST_F(SceneFlow, TheDevelopersRowsAndInputLoadTheirScenes) {
+    loader().DisplayLevel(loader().GetSceneGUIReference().LevelScenes[1]);
+    Step();
+    EXPECT_TRUE(Shows("Scene name Path: Level_2_Apartment") && Shows("Load Level_2_Apartment"));
+    ASSERT_TRUE(Tap("LoadLevel"));
+    ASSERT_TRUE(ArriveAt("Level_2_Apartment"));
+    loader().levelList->SetActive(false);
+
+    for (const bool developer : {false, true}) {
+        loader().testButtons = developer;
+        Load([](Scene& scene) {
+            GameObject& canvas = kit::AddCanvas(scene, "Canvas");
+            kit::AddButton(canvas, "Go", {}, Place::Sized(200, 200)).Object().Add<LevelInputLoadBtn>().field =
+                kit::AddTextField(canvas, "Field", "", Place::Top({0, -200}, {200, 100}));
+        });
+        Step();
+        ASSERT_EQ(CanTap("Go"), developer);
+    }
+    for (const char* text : {"4x", "3"}) {
+        FindInScene<TextField>()->SetText(text);
+        ASSERT_TRUE(Tap("Go"));
+    }
+    EXPECT_TRUE(ArriveAt("Level_7_Train"));
 }
 
 }  // namespace
