@@ -41,6 +41,16 @@ void BuildRow(GameObject& object, bool isPlayer) {
     record.scoreText = AddRowText(score, "", style, 170);
 }
 
+void AddRanking(const HubScreen& screen, Under parent, RankingList& list, const Place& place) {
+    const Panel& well = AddPanel(parent, "Ranking", kWell, place);
+    list.scrollRect = AddList(well, "Rows", LayoutGroup::kColumn, kRowGap);
+    list.maskParent = AddGroup(well, "Climber");
+    list.fakeRow = {"Rival", [](GameObject& row) { BuildRow(row, false); }};
+    list.playerRow = {"Player", [](GameObject& row) { BuildRow(row, true); }};
+    list.totalCoinText = screen.coins;
+    list.totalKeyText = screen.keys;
+}
+
 void AddButtons(LeaderBoard& board, GameObject& column) {
     const auto shown = [](const ButtonParts& parts) -> Button& {
         parts.Object().Add<PopIn>();
@@ -89,28 +99,17 @@ void AddFlyIns(const HubScreen& screen, LeaderBoard& board, GameObject& card) {
 
 }  // namespace
 
-Panel& AddRankingWell(Under parent, RankingList& list, const Place& place) {
-    Panel& well = AddPanel(parent, "Ranking", kWell, place);
-    list.scrollRect = AddList(well, "Rows", LayoutGroup::kColumn, kRowGap);
-    list.fakeRow = {"Rival", [](GameObject& row) { BuildRow(row, false); }};
-    list.playerRow = {"Player", [](GameObject& row) { BuildRow(row, true); }};
-    return well;
-}
-
 void AddResultBoard(const HubScreen& screen) {
     GameObject& root = Hidden(AddGroup(screen.canvas, "Leaderboard Panel"));
     auto& board = root.Add<LeaderBoard>();
     board.counters = screen.counters;
-    board.totalCoinText = screen.coins;
-    board.totalKeyText = screen.keys;
     board.winHue = kGreen;
     board.loseHue = kRed;
 
     GameObject& column = AddSafeColumn(root);
     board.winDecoration = Hidden(AddGlory(column, Place::Top({0, -290}, {900, 500})));
 
-    const Panel& well = AddRankingWell(column, board, Place::Fill({kSideMargin, kSideMargin, 895, 360}));
-    board.maskParent = AddGroup(well, "Climber");
+    AddRanking(screen, column, board, Place::Fill({kSideMargin, kSideMargin, 895, 360}));
     AddButtons(board, column);
 
     GameObject& card = AddPanel(column, "Level Card", kPanel, Place::Top({0, -595}, {1000, 550})).Owner();
@@ -130,11 +129,12 @@ void AddHomeBoard(const HubScreen& screen) {
     constexpr float kWellHeight = 8 * (kRowHeight + kRowGap) + 50;
     GameObject& root = Hidden(AddGroup(screen.canvas, "Home Leaderboard Panel"));
     GameObject& column = AddSafeColumn(root);
-    AddBackButton(column).OnClick(screen.hub, &PanelManager::BackToHome);
+    auto& board = root.Add<HomeLeaderboard>();
+    board.nextButton = AddBackButton(column).OnClick(screen.hub, &PanelManager::BackToHome).button;
 
     GameObject& middle = AddGroup(column, "Middle", Place::Sized(1080, 1800));
     AddDazedFigure(middle, Place::Top({0, -385}, {0, 0}));
-    AddRankingWell(middle, root.Add<HomeLeaderboard>(),
+    AddRanking(screen, middle, board,
                    Place::Bottom({0, kWellHeight / 2}, {1000, kWellHeight}));
     AddRibbon(middle, "LEADERBOARD", kGold, Place::Bottom({0, kWellHeight + 90}, {780, 150}));
 

@@ -7,8 +7,6 @@
 
 namespace dustup {
 
-class RankingList;
-
 /// What the panels have in common.
 struct HubScreen {
     PanelManager& hub;
@@ -40,9 +38,6 @@ HubPage AddPage(const HubScreen& screen, std::string name);
 
 /// Bright rays behind something won.
 GameObject& AddGlory(kit::Under parent, const Place& place);
-
-/// The well that holds a leaderboard's rows.
-Panel& AddRankingWell(kit::Under parent, RankingList& list, const Place& place);
 
 /// A large title ribbon under the header, and the main button at the foot of a page.
 kit::RibbonParts AddPageTitle(const HubPage& page, std::string_view title, Hue hue);

@@ -2,11 +2,16 @@
 
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
+#include "engine/base/lists.h"
+#include "engine/ui/button.h"
+#include "game/core/results/record.h"
 
 namespace dustup {
 namespace {
 
 constexpr int kRivalsAbove = 4;
+constexpr float kLiftedScale = 1.5f;
+constexpr float kScrollSeconds = 4;
 
 }  // namespace
 
@@ -19,6 +24,18 @@ void HomeLeaderboard::OnStart() {
               .realRank = realRank,
               .realRankBelow = realRank - 1});
     AllowScrolling(false);
+}
+
+void HomeLeaderboard::SetTheme() { ShowCounters(SaveData::Instance().GetCurrentScoredCoins()); }
+
+Routine HomeLeaderboard::Climb() {
+    const int places = Count(rivalsAbove);
+    co_await LiftPlayerRow(places, kLiftedScale);
+
+    CountTo(playerInfo->rank - places, SaveData::Instance().GetTotalScore(), kScrollSeconds);
+    co_await PassRivals(places, kScrollSeconds);
+    co_await SettlePlayerRow(places);
+    nextButton->Owner().SetActive(true);
 }
 
 }  // namespace dustup

@@ -8,6 +8,14 @@ namespace dustup {
 class HomeLeaderboard : public RankingList {
 public:
     void OnStart() override;
+
+    // The game leaves this board still, and uses neither of these. They store nothing.
+    void SetTheme();
+    /// Climbs past all rivals on show while the score runs up to the total, and then shows `nextButton`.
+    void PlayerPlacement() { StartRoutine(Climb()); }
+
+private:
+    Routine Climb();
 };
 
 }  // namespace dustup

@@ -24,7 +24,6 @@ constexpr int kRivalsAboveNewPlace = 5;
 constexpr float kFlyInDelay = 1;
 constexpr float kNoThanksDelay = 2;
 
-constexpr std::chrono::seconds kRerunDelay{4};
 constexpr int kExtraClimbs = 2;
 constexpr int kFinishedTripleBonus = 30000;
 
@@ -39,10 +38,8 @@ void LeaderBoard::OnStart() {
 }
 
 void LeaderBoard::SetTheme() {
-    SaveData& save = SaveData::Instance();
     counters->SetActive(true);
-    totalCoinText->SetNumber(save.GetCurrentScoredCoins() - GameData::instance->earnedCoins);
-    totalKeyText->SetText(fmt::format("{} / {}", save.GetKeysCount(), SaveData::kKeysForGift));
+    ShowCounters(SaveData::Instance().GetCurrentScoredCoins() - GameData::instance->earnedCoins);
 
     const bool won = GameData::instance->isWon;
     winDecoration->SetActive(won);
@@ -55,7 +52,7 @@ void LeaderBoard::SetTheme() {
 void LeaderBoard::SetupBoard(bool updating) {
     GameData& gameData = *GameData::instance;
     playerScore = SaveData::Instance().GetPreviousScore();
-    rank = std::clamp(gameData.GetPlayerRank(), 1, GameData::kLastRank);
+    const int rank = std::clamp(gameData.GetPlayerRank(), 1, GameData::kLastRank);
     const int realRank = gameData.GetRealRank();
     const int placesPerWin = ScoreData::PlacesPerWin(wonRounds);
     newIndex = std::max(rank - (updating ? PlacesOfRerun(placesPerWin) : placesPerWin), 1);
@@ -91,7 +88,7 @@ void LeaderBoard::StartAllVfx() {
 // --- After the climb ---
 
 void LeaderBoard::Placement() {
-    StoreShownScore();
+    SaveData::Instance().SavePreviousScore(ScoreToStore());
     if (goNext) {
         ActiveLoseNextButton();
         CheckGameFinished();
@@ -104,9 +101,7 @@ void LeaderBoard::Placement() {
 }
 
 /// One more than the rival whose place the player took.
-void LeaderBoard::StoreShownScore() {
-    SaveData::Instance().SavePreviousScore(GameData::instance->isWon ? newScore + 1 : playerScore);
-}
+int LeaderBoard::ScoreToStore() const { return GameData::instance->isWon ? newScore + 1 : playerScore; }
 
 void LeaderBoard::ActiveNoThanksButton() {
     if (!std::exchange(noThanksPermission, true) || goNext) return;
@@ -119,20 +114,22 @@ bool LeaderBoard::IsGameFinished() {
            Prefs::Get().GetInt(GameData::kNewGamePlusKey) != 1;
 }
 
-void LeaderBoard::CheckGameFinished() {
-    if (newIndex != 1) return;
+bool LeaderBoard::CheckGameFinished() {
+    if (newIndex != 1 || !GameData::instance->isWon) return false;
     Prefs::Get().SetInt(GameData::kNewGamePlusTakenKey, 0);
-    if (Prefs::Get().HasKey(GameData::kGameFinishedKey)) return;
+    if (Prefs::Get().HasKey(GameData::kGameFinishedKey)) return false;
 
     Prefs::Get().SetInt(GameData::kGameFinishedKey, 1);
     congratPanel->SetActive(true);
     congratPanel->Require<UITrophyCharacter>().LoadTropheyCharacter();
     PanelManager::instance->searchPanel->FindEligibileScene(false);
+    return true;
 }
 
 void LeaderBoard::NoThansButtonClicked() {
-    StoreShownScore();
-    LoseMenuNextButtonClicked();
+    SaveData::Instance().SavePreviousScore(ScoreToStore());
+    // A player who is quicker than the no-thanks button has reached the top all the same.
+    if (!CheckGameFinished()) LoseMenuNextButtonClicked();
 }
 
 void LeaderBoard::LoseMenuNextButtonClicked() {
@@ -146,16 +143,7 @@ void LeaderBoard::OfferVideos() {
     PanelManager::instance->OfferTripleCoins(*tripleCoinsButton, Require<UICollectionVFX>(),
                                              *leaderBoardLevelPreviwer->earnedCoinText);
 
-    const auto wait = [this] {
-        videoRequestTime = WallClock::Get().Now();
-        DisactiveButtonContent();
-        DisableInteractableNextThanksButtons();
-    };
-    AdsController::instance->Offer(RewardedType::TripleScore, *this,
-                                   {.wait = wait,
-                                    .restore = [this] { ActiveButtonContent(); },
-                                    .reward = [this] { StartRoutine(RegenerateRecords()); },
-                                    .unpaid = [this] { EnableNextThanksButtons(); }});
+    AdsController::instance->OfferTripleScore(*this);
 }
 
 void LeaderBoard::WatchTripleScoreRewardedVideo() {
@@ -163,18 +151,6 @@ void LeaderBoard::WatchTripleScoreRewardedVideo() {
 }
 void LeaderBoard::WatchTripleCoinsRewardedVideo() {
     AdsController::instance->ShowRewardedVideo(RewardedType::TripleX);
-}
-
-Routine LeaderBoard::RegenerateRecords() {
-    HideButtons();
-
-    // The game's own clocks stood still behind the video.
-    using FloatSeconds = std::chrono::duration<float>;
-    const FloatSeconds left = kRerunDelay - (WallClock::Get().Now() - videoRequestTime);
-    co_await RealSeconds(std::min<FloatSeconds>(left, kRerunDelay).count());
-
-    TripleScore();
-    Require<LeaderboardCollectionVFX>().StartPlayRewardedXPCollectVfx();
 }
 
 void LeaderBoard::TripleScore() {

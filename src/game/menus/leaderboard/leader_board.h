@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/platform/wall_clock.h"
 #include "engine/ui/panel_style.h"
 #include "game/menus/leaderboard/ranking_list.h"
 
 namespace dustup {
 
-class Button;
 class LeaderBoardLevelPreviwer;
 class Panel;
-class Text;
 
 /// The result board that follows every round. After a win the score flies to the player's row, which then
 /// climbs past its rivals; a video buys two more such climbs. Reaching the top finishes the game.
@@ -19,12 +16,7 @@ public:
     /// After the level card and the fly-ins, whose first texts it replaces.
     static constexpr int kStartOrder = 1;
 
-    Ref<GameObject> maskParent;  ///< Holds the player's row while the list moves under it.
-    Ease scrollEase = Ease::InOutCubic;
-    Ease scaleEase = Ease::OutBack;
-
-    // All hidden at first.
-    Ref<Button> nextButton;
+    // All hidden at first, and so is `nextButton`.
     Ref<Button> thanksButton;
     Ref<Button> loseNextButton;  ///< The only way on after a loss, a rerun or a free level.
     Ref<GameObject> adButton;    ///< For the triple score.
@@ -35,8 +27,6 @@ public:
 
     Ref<Panel> header;
     Ref<Text> resultText;
-    Ref<Text> totalCoinText;
-    Ref<Text> totalKeyText;
     Hue winHue;  ///< Of the header and the next buttons.
     Hue loseHue;
 
@@ -80,30 +70,24 @@ private:
     void OfferVideos();
     int PlacesOfRerun(int placesPerWin);
     void StartAllVfx();
-    Routine RegenerateRecords();
 
     // The climb is in leader_board_climb.cpp.
     Routine Climb();
-    void LiftPlayerRow(std::span<const Ref<Record>> passed);
-    void CountUp(float seconds);
+    int ScoreToShowOff() const;
     Routine TickPlaces(int places, float seconds);
-    void Scroll(float distance, float seconds);
-    void SettlePlayerRow(int siblingIndex);
-    float RowPitch() const;
 
     void Placement();
-    void StoreShownScore();
+    int ScoreToStore() const;
     void ActiveNoThanksButton();
-    void CheckGameFinished();
+    /// True if it has brought up the congratulation.
+    bool CheckGameFinished();
 
     int wonRounds = 0;    ///< As the board found them.
-    int rank = 0;         ///< The place before the climb,
-    int newIndex = 0;     ///< and after it.
-    int playerScore = 0;  ///< Likewise the score.
+    int newIndex = 0;  ///< The place after the climb.
+    int playerScore = 0;  ///< From before it.
     int newScore = 0;
     bool goNext = false;  ///< The rerun is under way.
     bool noThanksPermission = true;
-    WallTime videoRequestTime;
 };
 
 }  // namespace dustup

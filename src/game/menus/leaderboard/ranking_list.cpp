@@ -7,6 +7,8 @@
 #include "game/menus/home/flag_panel.h"
 #include "game/menus/leaderboard/name_generator.h"
 #include "game/menus/leaderboard/score_data.h"
+#include "engine/ui/text.h"
+#include "game/core/save/save_data.h"
 
 namespace dustup {
 namespace {
@@ -56,6 +58,11 @@ void RankingList::CenterOnPlayer() {
     const float range = scrollRect->content->Size().y - window;
     const float depth = -playerInfo->Owner().LocalPosition().y;
     scrollRect->SetValue(range > 0 ? 1 - (depth - window / 2) / range : 1);
+}
+
+void RankingList::ShowCounters(int coins) {
+    totalCoinText->SetNumber(coins);
+    totalKeyText->SetText(fmt::format("{} / {}", SaveData::Instance().GetKeysCount(), SaveData::kKeysForGift));
 }
 
 GameObject& RankingList::Content() const { return scrollRect->content->Owner(); }

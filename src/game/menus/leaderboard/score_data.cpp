@@ -20,19 +20,27 @@ constexpr std::array<Anchor, 7> kAnchors{
 constexpr std::array numberOfWins{12, 24, 36, 48, 60, 72, 84, 96, 108, 120, 136, 152, 168, 184, 200};
 constexpr std::array ranksReduction{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 
-}  // namespace
-
-int ScoreData::ScoreAt(int realRank) {
-    const int position = std::clamp(realRank, 0, kAnchors.back().position);
-    size_t next = 1;
-    while (kAnchors[next].position < position) ++next;
-
-    const Anchor& from = kAnchors[next - 1];
-    const Anchor& to = kAnchors[next];
+int Interpolate(const Anchor& from, const Anchor& to, int position) {
     const double rise = static_cast<double>(to.score - from.score) * (position - from.position) /
                         (to.position - from.position);
     return static_cast<int>(std::nearbyint(from.score + rise));  // Halves go to the even neighbour.
 }
+
+auto MakeScores() {
+    std::array<int, kAnchors.back().position + 1> table{};
+    for (size_t next = 1; next < kAnchors.size(); ++next) {
+        for (int position = kAnchors[next - 1].position; position <= kAnchors[next].position; ++position) {
+            table[position] = Interpolate(kAnchors[next - 1], kAnchors[next], position);
+        }
+    }
+    return table;
+}
+
+}  // namespace
+
+const std::array<int, 1500> ScoreData::scores = MakeScores();
+
+int ScoreData::ScoreAt(int realRank) { return scores[std::clamp(realRank, 0, kAnchors.back().position)]; }
 
 int ScoreData::PlacesPerWin(int wonRounds) {
     size_t index = 0;

@@ -7,7 +7,6 @@
 #include "game/menus/missions/mission_manager.h"
 #include "game/menus/missions/mission_ui_manager.h"
 #include "game/menus/videos/ads_controller.h"
-#include "game/menus/videos/waiting_mark.h"
 
 namespace dustup {
 
@@ -57,14 +56,7 @@ void MissionUI::OnClaimButtonClicked() {
     ShowMission();
 }
 
-void MissionUI::WatchRVToReRoll() {
-    AdsController& videos = *AdsController::instance;
-    videos.Offer(RewardedType::MissionReRoll, *this,
-                 {.wait = [this] { ShowWaitingMark(RerollBtn->Owner(), true); },
-                  .restore = [this] { ShowWaitingMark(RerollBtn->Owner(), false); },
-                  .reward = [this] { OnReRollButtonClicked(); }});
-    videos.ShowRewardedVideo(RewardedType::MissionReRoll);
-}
+void MissionUI::WatchRVToReRoll() { AdsController::instance->ShowRewardedVideoToReRoll(*this); }
 
 void MissionUI::OnReRollButtonClicked() {
     if (!CanReroll() || !MissionManager::instance->MissionRerolled(*RepresentedMission)) return;

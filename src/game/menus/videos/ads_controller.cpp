@@ -6,6 +6,9 @@
 #include "game/core/flow/loading_panel.h"
 #include "game/core/save/game_data.h"
 #include "game/menus/dialogs/message_container.h"
+#include "engine/ui/button.h"
+#include "game/menus/missions/mission_ui.h"
+#include "game/menus/videos/waiting_mark.h"
 
 namespace dustup {
 namespace {
@@ -70,6 +73,15 @@ void AdsController::ShowRewardedVideo(RewardedType type) {
     if (free) return GrantReward();
     served.Run(&VideoOffer::wait);
     RewardedVideos::Get().Show();
+}
+
+void AdsController::ShowRewardedVideoToReRoll(MissionUI& missionUI) {
+    GameObject& button = missionUI.RerollBtn->Owner();
+    Offer(RewardedType::MissionReRoll, missionUI,
+          {.wait = [&button] { ShowWaitingMark(button, true); },
+           .restore = [&button] { ShowWaitingMark(button, false); },
+           .reward = [&missionUI] { missionUI.OnReRollButtonClicked(); }});
+    ShowRewardedVideo(RewardedType::MissionReRoll);
 }
 
 void AdsController::GrantReward() {

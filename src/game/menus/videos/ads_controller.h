@@ -5,8 +5,12 @@
 #include <optional>
 
 #include "game/core/persistent_manager.h"
+#include "engine/platform/wall_clock.h"
 
 namespace dustup {
+
+class LeaderBoard;
+class MissionUI;
 
 /// What a screen does around one kind of video. Each step is optional.
 struct VideoOffer {
@@ -47,12 +51,21 @@ public:
     /// By the numbers 1 to 13 that buttons use. Any other asks for the last type again.
     void ShowRewardedVideo(int rewardedTypeIndex);
 
+    /// For the video that swaps this row's mission.
+    void ShowRewardedVideoToReRoll(MissionUI& missionUI);
+
     /// From the request until the video is paid, closed or has failed.
     bool IsShowingVideo() const { return request.has_value(); }
 
     void GrantReward();
     /// Ends the open request unpaid.
     void HandleError();
+
+    // The triple score. It runs two timers, and is in ads_controller_triple_score.cpp.
+    void OfferTripleScore(LeaderBoard& board);
+    /// Both pass on to that board, if it is still there.
+    void DisableNextThanksButtons() const;
+    void DisableInteractionOfButtons() const;
 
     void OnStart() override;
 
@@ -64,9 +77,16 @@ private:
         void Run(std::function<void()> VideoOffer::*step) const;
     };
 
+    Routine TripleScoreTimeOut();
+    Routine RegenerateRecords();
+
     RewardedType rewardedType = RewardedType::GiftBox;
     std::map<RewardedType, Served> offers;
     std::optional<Served> request;
+
+    Ref<LeaderBoard> leaderBoard;
+    Ref<RunningRoutine> tripleScoreTimeOut;
+    WallTime tripleScoreRequestTime;
 };
 
 using RewardedType = AdsController::RewardedType;

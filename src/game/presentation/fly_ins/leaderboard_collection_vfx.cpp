@@ -6,6 +6,7 @@
 #include "game/core/save/save_data.h"
 #include "game/menus/leaderboard/leader_board.h"
 #include "game/presentation/fly_ins/counter_roll.h"
+#include "game/menus/videos/ads_controller.h"
 
 namespace dustup {
 namespace {
@@ -44,7 +45,7 @@ Routine LeaderboardCollectionVFX::CollectRewardedScore() {
     co_await RealSeconds(kLeadIn);
     playerLevelScoreText->SetNumber(0);
     co_await FlyToPlayer(rewardedScore);
-    Require<LeaderBoard>().DisableNextThanksButtons();
+    AdsController::instance->DisableNextThanksButtons();
     Require<LeaderBoard>().PlayerPlacement();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/base/lists.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/text.h"
 #include "game/core/results/record.h"
@@ -10,6 +11,8 @@
 #include "game/menus/leaderboard/leader_board.h"
 #include "game/menus/leaderboard/score_data.h"
 #include "support/game_test.h"
+#include "game/menus/leaderboard/home_leaderboard.h"
+#include "game/menus/leaderboard/leader_board_level_previwer.h"
 
 namespace dustup {
 namespace {
@@ -187,9 +190,27 @@ TEST_F(BetweenRounds, AFinishedGameCanBePlayedOnAtPlaceOne) {
     Enter(true);
     ASSERT_TRUE(Tap("TripleScore"));
     AwaitButton("Next");
-    ExpectStored({{"PLAYER_RANK", 1}, {"TOTAL_SCORE", 1156815 + 30000}});
+    ExpectStored({{"PLAYER_RANK", 1}, {"TOTAL_SCORE", 1156815 + 30000}, {"PREVIOUS_SCORE", 1156815}});
+    Step();
+    EXPECT_TRUE(Shows("1156815"));
     ExpectPlacesRun(1, 4);
     EXPECT_TRUE(WarningContainer::IsNewGameOnOffer());
+}
+
+TEST_F(BetweenRounds, LeavingAtOnceDoesNotSkipTheCongratulation) {
+    Store({{"PLAYER_RANK", 2}, {"PLAYER_REAL_RANK", 1498}, {"PLAYER_STAGE", 4}});
+    Enter(true);
+    ASSERT_TRUE(Tap("Next"));
+    ASSERT_TRUE(Tap("KeepPlaying", 1s));
+    EXPECT_TRUE(ArriveAt("Level_1_Hospital"));
+}
+
+TEST_F(BetweenRounds, TheLevelCardHasASlotForEveryRewardOfEverySession) {
+    Enter(false);
+    for (int session = 0; session <= Count(game().lockItems); ++session) {
+        Store({{"BAR_SESSION", session}, {"MISTERY_COUNTER", 4}});
+        EXPECT_NO_THROW(hub().leaderBoardLevelPreviwer->SetUnlockedItems()) << session;
+    }
 }
 
 TEST_F(BetweenRounds, TheRatingComesAtItsRoundsUntilThePlayerHasRated) {
@@ -296,6 +317,20 @@ TEST_F(BetweenRounds, TheHomeBoardShowsThePlayersNeighboursAndLeadsBack) {
         Input::Get().PressKey(Key::Back);
         ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
     }
+}
+
+TEST_F(BetweenRounds, TheHomeBoardCanClimbForShow) {
+    Store({{"PLAYER_REAL_RANK", 100}, {"TOTAL_SCORE", 123456789}, {"Key", 2}});
+    Enter(true, GameData::kHomeBoard);
+    auto& board = *FindInScene<HomeLeaderboard>();
+    board.SetTheme();
+    EXPECT_EQ(board.totalKeyText->String(), "2 / 3");
+
+    board.PlayerPlacement();
+    Advance(6s);
+    ExpectPlacesRun(1396, 1403);
+    EXPECT_TRUE(Shows("123456789"));
+    ExpectStored({{"PLAYER_REAL_RANK", 100}});
 }
 
 TEST(ScoreData, FollowsItsAnchorsAndSlowsTheClimb) {
