@@ -87,7 +87,8 @@ TEST_F(UiDrawing, SmallTextShowsNothingOfItsNeighboursInTheAtlas) {
     Renderer::Get().quality = RenderQuality::Full;
     for (int digit = 0; digit < 10; ++digit) {
         const float x = -450 + 100.2f * static_cast<float>(digit);  // Each cuts the pixels differently.
-        Make<Image>(canvas.Owner(), Place::Center({x, -400}, {160, 160})).sprite = Sprite::FromSvg("Solid", kSolid);
+        Make<Image>(canvas.Owner(), Place::Center({x, -400}, {160, 160})).sprite =
+            Sprite::FromSvg("Solid", kSolid);
         auto& text = Make<Text>(canvas.Owner(), Place::Center({x, 0}, {80, 80}));
         text.style.size = 32;
         text.SetNumber(digit);

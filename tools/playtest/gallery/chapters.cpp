@@ -30,9 +30,11 @@ void ShowPreviews(Gallery& gallery) {
 }
 
 constexpr GalleryChapter kChapters[] = {
-    {"previews", ShowPreviews},       {"maps", ShowMaps},         {"home", ShowRoundScreens},
-    {"between", ShowBetweenRounds},   {"skins", ShowSkins},       {"weapons", ShowWeapons},
-    {"gifts", ShowGiftBoxes},         {"missions", ShowMissions}, {"room", ShowRoom},
+    {"previews", ShowPreviews},       {"maps", ShowMaps},
+    {"home", ShowRoundScreens},       {"between", ShowBetweenRounds},
+    {"endings", ShowEndings},         {"skins", ShowSkins},
+    {"weapons", ShowWeapons},         {"gifts", ShowGiftBoxes},
+    {"missions", ShowMissions},       {"room", ShowRoom},
     {"decorations", ShowDecorations}, {"shops", ShowShops},
 };
 

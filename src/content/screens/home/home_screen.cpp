@@ -3,12 +3,12 @@
 #include "content/screens/home/name_editor.h"
 #include "content/screens/home/settings_menu.h"
 #include "content/screens/home/upgrade_cards.h"
+#include "content/screens/key_pulse.h"
 #include "content/screens/kit/kit.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/save/save_data.h"
 #include "game/economy/shop/shop_notification.h"
 #include "game/menus/home/ui_start_menu.h"
-#include "content/screens/key_pulse.h"
 
 namespace dustup {
 namespace {

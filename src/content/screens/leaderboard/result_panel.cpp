@@ -1,9 +1,9 @@
 #include "content/screens/fly_in_icons.h"
+#include "content/screens/key_pulse.h"
 #include "content/screens/leaderboard/hub_panels.h"
 #include "game/core/results/result_panel_manager.h"
 #include "game/core/save/save_data.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
-#include "content/screens/key_pulse.h"
 
 namespace dustup {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/core/flow/level_loader.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/flow/panel_loader.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
 
 namespace dustup {
 

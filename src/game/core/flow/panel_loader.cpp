@@ -8,7 +8,9 @@
 
 namespace dustup {
 
-void PanelLoader::FindEligibileScene(bool isTest) { LoadNextMap(GameData::instance->GetPlayerStage(), isTest); }
+void PanelLoader::FindEligibileScene(bool isTest) {
+    LoadNextMap(GameData::instance->GetPlayerStage(), isTest);
+}
 
 void PanelLoader::LoadNextMap(int unlockedMaps, bool withWipe) {
     GameData& gameData = *GameData::instance;

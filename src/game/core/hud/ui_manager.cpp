@@ -5,8 +5,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/ui.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/results/key_collection.h"
+#include "game/core/results/lucky_keys.h"
 #include "game/core/results/ui_score_coin.h"
 #include "game/core/round/game_events.h"
 #include "game/core/save/game_data.h"
@@ -15,8 +17,6 @@
 #include "game/menus/services/analytics_event_manager.h"
 #include "game/menus/videos/ads_controller.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
-#include "engine/ui/ui.h"
-#include "game/core/results/lucky_keys.h"
 
 namespace dustup {
 namespace {

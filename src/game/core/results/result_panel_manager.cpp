@@ -5,13 +5,13 @@
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/flow/maps.h"
+#include "game/core/results/lucky_keys.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "game/menus/hub/panel_manager.h"
 #include "game/menus/videos/ads_controller.h"
 #include "game/presentation/fly_ins/counter_roll.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
-#include "game/core/results/lucky_keys.h"
 
 namespace dustup {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/menus/leaderboard/home_leaderboard.h"
 
-#include "game/core/save/game_data.h"
-#include "game/core/save/save_data.h"
 #include "engine/base/lists.h"
 #include "engine/ui/button.h"
 #include "game/core/results/record.h"
+#include "game/core/save/game_data.h"
+#include "game/core/save/save_data.h"
 
 namespace dustup {
 namespace {

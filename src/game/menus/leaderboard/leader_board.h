@@ -83,7 +83,7 @@ private:
     bool CheckGameFinished();
 
     int wonRounds = 0;    ///< As the board found them.
-    int newIndex = 0;  ///< The place after the climb.
+    int newIndex = 0;     ///< The place after the climb.
     int playerScore = 0;  ///< From before it.
     int newScore = 0;
     bool goNext = false;  ///< The rerun is under way.

@@ -2,13 +2,13 @@
 
 #include "engine/platform/prefs.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/core/results/record.h"
+#include "game/core/save/save_data.h"
 #include "game/menus/home/flag_panel.h"
 #include "game/menus/leaderboard/name_generator.h"
 #include "game/menus/leaderboard/score_data.h"
-#include "engine/ui/text.h"
-#include "game/core/save/save_data.h"
 
 namespace dustup {
 namespace {
@@ -62,7 +62,8 @@ void RankingList::CenterOnPlayer() {
 
 void RankingList::ShowCounters(int coins) {
     totalCoinText->SetNumber(coins);
-    totalKeyText->SetText(fmt::format("{} / {}", SaveData::Instance().GetKeysCount(), SaveData::kKeysForGift));
+    totalKeyText->SetText(
+        fmt::format("{} / {}", SaveData::Instance().GetKeysCount(), SaveData::kKeysForGift));
 }
 
 GameObject& RankingList::Content() const { return scrollRect->content->Owner(); }

@@ -24,7 +24,9 @@ Routine RankingList::LiftPlayerRow(int places, float scale) {
 
 void RankingList::CountTo(int place, int score, float seconds) {
     // One fraction for both, since a float cannot hold every score.
-    const auto between = [](double from, double to, float t) { return static_cast<int>(from + (to - from) * t); };
+    const auto between = [](double from, double to, float t) {
+        return static_cast<int>(from + (to - from) * t);
+    };
     const int placeBefore = playerInfo->rank;
     const int scoreBefore = ShownNumber(playerInfo->GetScoreText());
 

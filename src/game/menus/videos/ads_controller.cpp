@@ -3,10 +3,10 @@
 #include "engine/base/lists.h"
 #include "engine/platform/application.h"
 #include "engine/platform/services/rewarded_videos.h"
+#include "engine/ui/button.h"
 #include "game/core/flow/loading_panel.h"
 #include "game/core/save/game_data.h"
 #include "game/menus/dialogs/message_container.h"
-#include "engine/ui/button.h"
 #include "game/menus/missions/mission_ui.h"
 #include "game/menus/videos/waiting_mark.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
-#include "game/core/persistent_manager.h"
 #include "engine/platform/wall_clock.h"
+#include "game/core/persistent_manager.h"
 
 namespace dustup {
 

@@ -5,8 +5,8 @@
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "game/menus/leaderboard/leader_board.h"
-#include "game/presentation/fly_ins/counter_roll.h"
 #include "game/menus/videos/ads_controller.h"
+#include "game/presentation/fly_ins/counter_roll.h"
 
 namespace dustup {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/core/flow/level_loader.h"
 
+#include "content/screens/kit/kit.h"
 #include "engine/ui/widget.h"
+#include "game/core/flow/level_input_load_btn.h"
 #include "game/core/flow/loading_panel.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "support/game_test.h"
-#include "content/screens/kit/kit.h"
-#include "game/core/flow/level_input_load_btn.h"
 
 namespace dustup {
 namespace {

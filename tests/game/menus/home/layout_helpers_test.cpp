@@ -13,7 +13,8 @@ TEST_F(LayoutHelpers, TheFooterIsLiftedOnlyOnAScreenWiderThanAPhones) {
     for (const auto& [height, lift] : {std::pair{1920, 0.f}, {1800, 200.f}}) {
         Screen::Get().Resize(1080, height);
         Load([](Scene& scene) {
-            kit::AddWidget<FooterFixer>(kit::AddCanvas(scene, "Canvas"), "Footer", Place::Bottom({0, 0}, {900, 200}));
+            kit::AddWidget<FooterFixer>(kit::AddCanvas(scene, "Canvas"), "Footer",
+                                        Place::Bottom({0, 0}, {900, 200}));
         });
         Step();
         EXPECT_EQ(FindInScene<FooterFixer>()->Require<RectTransform>().AnchoredPosition(), Vec2(0, lift));
@@ -42,7 +43,8 @@ TEST_F(LayoutHelpers, AModelIsPosedBesideItsTarget) {
         model->uiScale = Vec3(2);
     });
     Step();
-    EXPECT_TRUE(Near(model->Position() + model->Owner().Forward() * model->Owner().LocalScale().z, {3, 3, 3}));
+    EXPECT_TRUE(
+        Near(model->Position() + model->Owner().Forward() * model->Owner().LocalScale().z, {3, 3, 3}));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "game/economy/rewards/mistery_box.h"
 #include "game/menus/dialogs/warning_container.h"
 #include "game/menus/hub/panel_manager.h"
+#include "game/menus/leaderboard/home_leaderboard.h"
 #include "game/menus/leaderboard/leader_board.h"
+#include "game/menus/leaderboard/leader_board_level_previwer.h"
 #include "game/menus/leaderboard/score_data.h"
 #include "support/game_test.h"
-#include "game/menus/leaderboard/home_leaderboard.h"
-#include "game/menus/leaderboard/leader_board_level_previwer.h"
 
 namespace dustup {
 namespace {
