@@ -14,6 +14,13 @@ namespace dustup {
 /// chest 2.1 (0.6 deep), neck 2.55. The fighter faces +z.
 class Costume {
 public:
+    /// An accessory that is drawn apart, so that `OutlineRemover` can thin its outline.
+    struct FinePiece {
+        std::string_view name;  ///< One that `OutlineRemover` knows.
+        Bone bone;
+        Model model;  ///< In that bone's space.
+    };
+
     // How far a sleeve reaches from the shoulder.
     static constexpr float kShortSleeves = 0.54f;
     static constexpr float kLongSleeves = 1.08f;
@@ -43,6 +50,8 @@ public:
     /// A piece of the hat that swings about `floppyPivot`, and is modelled about it.
     Model floppy;
     Vec3 floppyPivot{0};
+
+    std::vector<FinePiece> finePieces;
 
     // Garments. Paint that is `Within` stays inside the last one.
     void Shirt(Pigment color, float sleeves = kLongSleeves);

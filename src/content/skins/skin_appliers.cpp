@@ -20,10 +20,10 @@ constexpr float kFloppyFrequency = 24;
 constexpr float kFloppyDamping = 0.25f;
 constexpr Vec3 kFloppyLever{0, 0.7f, 0};  ///< From its pivot to its centre of mass.
 
-Prefab HeadpiecePrefab(const SkinArt& art) {
-    return {"Headpiece", [&art](GameObject& piece) {
+Prefab AccessoryPrefab(std::string_view name, MeshPtr mesh, const SkinArt& art) {
+    return {std::string(name), [&art, mesh = std::move(mesh)](GameObject& piece) {
                 piece.Add<SkinAccessory>();
-                piece.Add<MeshRenderer>(art.HeadpieceMesh(), art.material);
+                piece.Add<MeshRenderer>(mesh, art.material);
             }};
 }
 
@@ -42,16 +42,24 @@ Prefab FloppyPrefab(const SkinArt& art) {
             }};
 }
 
+GameObject& BoneOf(GameObject& model, Bone bone) {
+    const std::string name(BindOf(bone).name);
+    GameObject* known = model.FindChild(name);
+    return known ? *known : model.CreateChild(name);
+}
+
 Prefab SkinModel(std::string name, const SkinArt& art) {
     return {std::move(name), [&art](GameObject& model) {
                 model.Add<SkinnedMeshRenderer>(art.BodyMesh(), art.material);
                 model.CreateChild("belt").Add<MeshRenderer>(art.BuckleMesh());
                 model.CreateChild("beltback").Add<MeshRenderer>(SkinArt::HandleMesh());
 
-                GameObject& head = model.CreateChild(std::string(BindOf(Bone::Head).name));
-                head.SpawnChild(HeadpiecePrefab(art));
+                GameObject& head = BoneOf(model, Bone::Head);
+                head.SpawnChild(AccessoryPrefab("Headpiece", art.HeadpieceMesh(), art));
                 if (!art.costume.floppy.IsEmpty())
                     head.SpawnChild(FloppyPrefab(art), {art.costume.floppyPivot + kFloppyLever});
+                for (const Costume::FinePiece& fine : art.costume.finePieces)
+                    BoneOf(model, fine.bone).SpawnChild(AccessoryPrefab(fine.name, fine.model.ToMesh(), art));
             }};
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// In the body's space.
     Model DressedBody() const;
-    /// The eyes and all that is worn on the head, but for the floppy piece, in the head's space.
+    /// The eyes and all that is worn on the head, but for floppy and fine pieces, in the head's space.
     Model Headpiece() const;
     /// These two are in the pelvis's space.
     Model Buckle() const;

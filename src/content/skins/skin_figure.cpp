@@ -46,36 +46,64 @@ Stance UsualStance(int skinId) {
                                                                  : kTurns[skinId % std::size(kTurns)];
 }
 
-Model Posed(const SkinArt& art, Stance stance) {
+Skeleton::Placement PlaceBones(Stance stance) {
     Pose pose;
     Poser poser(pose);
     Strike(poser, stance);
-    const Skeleton::Placement bones = FighterSkeleton().Place(pose);
+    return FighterSkeleton().Place(pose);
+}
 
+Model HatAndEyes(const SkinArt& art) {
+    return art.Headpiece() + art.costume.floppy.At(art.costume.floppyPivot);
+}
+
+Model Posed(const SkinArt& art, const Skeleton::Placement& bones) {
     std::vector<Mat4> skinning = BodyBindPoses();
     for (int bone = 0; bone < kBoneCount; ++bone) skinning[bone] = bones[bone].Matrix() * skinning[bone];
 
-    const Model head = art.Headpiece() + art.costume.floppy.At(art.costume.floppyPivot);
     const Model belt = art.Buckle() + SkinArt::Handle();
-    return art.DressedBody().Posed(skinning) + head.Transformed(bones[IndexOf(Bone::Head)].Matrix()) +
+    return art.DressedBody().Posed(skinning) +
+           HatAndEyes(art).Transformed(bones[IndexOf(Bone::Head)].Matrix()) +
            belt.Transformed(bones[IndexOf(Bone::Pelvis)].Matrix());
 }
 
-MeshPtr FigureMesh(int skinId, Stance stance) {
-    static std::map<std::pair<int, Stance>, MeshPtr> made;
-    MeshPtr& mesh = made[{skinId, stance}];
-    if (!mesh) mesh = Posed(SkinArt::Of(skinId), stance).ToMesh();
-    return mesh;
+/// The body's, and then one for each fine piece.
+const std::vector<MeshPtr>& FigureMeshes(int skinId, Stance stance) {
+    static std::map<std::pair<int, Stance>, std::vector<MeshPtr>> made;
+    std::vector<MeshPtr>& meshes = made[{skinId, stance}];
+    if (!meshes.empty()) return meshes;
+
+    const SkinArt& art = SkinArt::Of(skinId);
+    const Skeleton::Placement bones = PlaceBones(stance);
+    meshes.push_back(Posed(art, bones).ToMesh());
+    for (const Costume::FinePiece& fine : art.costume.finePieces)
+        meshes.push_back(fine.model.Transformed(bones[IndexOf(fine.bone)].Matrix()).ToMesh());
+    return meshes;
+}
+
+Bounds MeasureHead(const SkinArt& art) {
+    Model head = HatAndEyes(art);
+    for (const Costume::FinePiece& fine : art.costume.finePieces) {
+        if (fine.bone == Bone::Head) head += fine.model;
+    }
+    return head.Measure();
 }
 
 }  // namespace
 
 MeshRenderer& AddSkinFigure(GameObject& parent, int skinId, std::optional<Stance> stance, Mood mood) {
-    const MeshPtr mesh = FigureMesh(skinId, stance.value_or(UsualStance(skinId)));
-    MeshRenderer& figure = parent.CreateChild("Figure", kZero, Euler(0, 180, 0))
-                               .Add<MeshRenderer>(mesh, SkinArt::Of(skinId).material);
-    figure.receiveShadows = false;
-    figure.paintFrame = static_cast<int>(mood);
+    const SkinArt& art = SkinArt::Of(skinId);
+    auto mesh = FigureMeshes(skinId, stance.value_or(UsualStance(skinId))).begin();
+    const auto showNextMesh = [&](GameObject& object) -> MeshRenderer& {
+        auto& renderer = object.Add<MeshRenderer>(*mesh++, art.material);
+        renderer.receiveShadows = false;
+        renderer.paintFrame = static_cast<int>(mood);
+        return renderer;
+    };
+
+    MeshRenderer& figure = showNextMesh(parent.CreateChild("Figure", kZero, Euler(0, 180, 0)));
+    for (const Costume::FinePiece& fine : art.costume.finePieces)
+        showNextMesh(figure.Owner().CreateChild(std::string(fine.name)));
     return figure;
 }
 
@@ -84,8 +112,7 @@ void ComposePortrait(Scene& scene, int skinId) {
     constexpr float kMargin = 0.1f;
     constexpr float kMinSize = 2.3f;
     constexpr float kMaxSize = 3;
-    const SkinArt& art = SkinArt::Of(skinId);
-    const Bounds head = (art.Headpiece() + art.costume.floppy.At(art.costume.floppyPivot)).Measure();
+    const Bounds head = MeasureHead(SkinArt::Of(skinId));
     const float height = kHeadCenter.y + head.max.y - kChest;
     const float size = std::clamp(std::max(height, head.Size().x) + kMargin, kMinSize, kMaxSize);
 

@@ -8,7 +8,7 @@ namespace dustup {
 
 enum class Stance { Easy, Guard, Wave, Flex, Cheer };
 
-/// Adds a child that shows a skin as one rigid mesh: for shop grids, trophies and prizes. It is some 4 units
+/// Adds a child that shows a skin as a rigid figure: for shop grids, trophies and prizes. It is some 4 units
 /// tall, stands on the parent's origin and faces -z, where cameras are. With no stance it takes the skin's
 /// usual one.
 MeshRenderer& AddSkinFigure(GameObject& parent, int skinId, std::optional<Stance> stance = {},

@@ -38,6 +38,7 @@ ItemRecord ReadRecord(const DataTable& row, Item kind, int index) {
         .UnlockLevel = 1,
         .golden = row.Get<bool>("golden", false),
         .Female = row.Get<bool>("female", false),
+        .RemoveOutline = row.Get<bool>("fine", false),
     };
     if (record.Price < 0) row.Fail("price", "a price cannot be negative");
     if (record.golden && kind != Item::exoticPeople && kind != Item::weapon) {

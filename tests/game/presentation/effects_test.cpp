@@ -104,9 +104,9 @@ TEST_F(Feedback, HatPiecesGetAWholeOutlineButFinePiecesAndBeardsDoNot) {
         return &piece.block;
     };
     const std::pair<const PropertyBlock*, float> expected[] = {
-        {addPiece("brim"), 6}, {addPiece("long beard"), 2}, {addPiece(OutlineRemover::kFinePieces[0]), 0.3f}};
+        {addPiece("brim"), 6}, {addPiece("long beard"), 2}, {addPiece(OutlineRemover::kFeelers), 0.3f}};
 
-    OutlineRemover::Instance().ReduceOutLineWidth(top.CreateChild("Character"));
+    OutlineRemover::ReduceOutLineWidth(top.CreateChild("Character"));
     for (const auto& piece : expected) EXPECT_EQ(piece.first->GetFloat("_OtlWidth"), piece.second);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/skins/costumes/accessories.h"
 #include "content/skins/costumes/costumes.h"
+#include "game/presentation/effects/outline_remover.h"
 
 namespace dustup::costumes {
 namespace {
@@ -84,10 +85,12 @@ Costume MidnightMoth() {
     c.capePaint.Dot(kPink, {0.85f, -0.55f}, 0.18f).Inked();
     const Model wing = Ball({0.92f, 0.58f, 0.06f}, 14).Turned(0, 0, 32).At(0.9f, 0.48f, 0) +
                        Ball({0.66f, 0.42f, 0.06f}, 12).Turned(0, 0, -35).At(0.65f, -0.4f, 0.02f);
-    c.chest += Wings(wing.Matte(0x9A7CF0).Painted(kCapeLayer));
+    const Model wings = Wings(wing.Matte(0x9A7CF0).Painted(kCapeLayer));
+    c.finePieces.push_back({OutlineRemover::kMothWings, Bone::Spine, wings.At(-BindOf(Bone::Spine).center)});
     const Model feeler = Capsule({0, 0, 0}, {0, 0.35f, 0}, 0.04f).Matte(kBoneWhite) +
                          Leaf(0.72f).Matte(kBoneWhite).Turned(0, 0, -16).At(0, 0.28f, 0);
-    c.head += feeler.Turned(10, 0, -20).At(0.22f, 0.68f, 0.15f).Mirrored();
+    c.finePieces.push_back(
+        {OutlineRemover::kFeelers, Bone::Head, feeler.Turned(10, 0, -20).At(0.22f, 0.68f, 0.15f).Mirrored()});
     return c;
 }
 
@@ -410,8 +413,9 @@ Costume BigDumpling() {
     c.head +=
         Torus(0.17f, 0.07f).Matte(kRed).At(0, 0.92f, 0) +
         Ball({0.13f, 0.24f, 0.13f}, 8).At(0, 0.2f, 0).Turned(35).Around(5).Matte(c.skin).At(0, 0.92f, 0);
-    c.head +=
-        Capsule({-0.6f, 0.98f, 0.05f}, {0.7f, 1.22f, 0.05f}, 0.03f, 0.05f).Matte(kLeather).Fanned(2, 0, -22);
+    const Model chopstick =
+        Capsule({-0.6f, 0.98f, 0.05f}, {0.7f, 1.22f, 0.05f}, 0.03f, 0.05f).Matte(kLeather);
+    c.finePieces.push_back({OutlineRemover::kChopsticks, Bone::Head, chopstick.Fanned(2, 0, -22)});
     c.hips +=
         Capsule({0, 1.35f, 0.92f}, {0, 0.85f, 0.98f}, 0.04f).Matte(kGold).Outlined(0.6f).Fanned(5, -36, 36);
     return c;

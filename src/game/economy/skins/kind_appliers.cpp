@@ -34,7 +34,7 @@ void SolidSkinApplier::ApplySolidSkin(int SolidSkinIndex, Brain& brain, bool inM
     if (inMenu) PartSkinApplier::UndoAll();
     ApplySolid(SolidSkinIndex, brain);
     AddEyes(brain);
-    if (inMenu) OutlineRemover::Instance().ReduceOutLineWidth(brain.Owner());
+    if (inMenu) OutlineRemover::ReduceOutLineWidth(brain.Owner());
 }
 
 void SolidSkinApplier::ApplySolid(int index, const Brain& brain) const {

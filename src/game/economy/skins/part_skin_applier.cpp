@@ -98,7 +98,7 @@ GameObject& PartSkinApplier::StockedHolderOf(GameObject& fbx) const {
 
 void PartSkinApplier::ApplyStuff(Brain& brain, GameObject& fbx, bool inMenu) {
     ApplyWithName(brain.FighterRoot(), fbx, !inMenu);
-    if (inMenu) OutlineRemover::Instance().ReduceOutLineWidth(brain.Owner());
+    if (inMenu) OutlineRemover::ReduceOutLineWidth(brain.Owner());
 }
 
 void PartSkinApplier::ApplyWithName(GameObject& Char, GameObject& fbx, bool freshList) {

@@ -189,12 +189,10 @@ Routine SkinApplier::RemoveShopItemOutLine(Ref<GameObject> bTranform) {
     if (bTranform) RemoveShopOutlineWithDelay(*bTranform);
 }
 
-void SkinApplier::RemoveOutlineWithDelay(GameObject& fighter) {
-    OutlineRemover::Instance().ReduceOutLineWidth(fighter);
-}
+void SkinApplier::RemoveOutlineWithDelay(GameObject& fighter) { OutlineRemover::ReduceOutLineWidth(fighter); }
 
 void SkinApplier::RemoveShopOutlineWithDelay(GameObject& figure) {
-    OutlineRemover::Instance().ReduceShopOutLineWidth(figure);
+    OutlineRemover::ReduceShopOutLineWidth(figure);
 }
 
 }  // namespace dustup

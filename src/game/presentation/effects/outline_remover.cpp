@@ -6,6 +6,8 @@
 namespace dustup {
 namespace {
 
+constexpr std::array kFinePieces{OutlineRemover::kFeelers, OutlineRemover::kMothWings,
+                                 OutlineRemover::kChopsticks};
 constexpr float kFineOutline = 0.3f;
 constexpr float kHeadPieceOutline = 6;
 
@@ -21,7 +23,7 @@ void SetOutline(MeshRenderer& renderer, float width) {
 void SetOutlines(GameObject& top, std::string_view holder) {
     top.ForEachInChildren<MeshRenderer>([holder](MeshRenderer& renderer) {
         const GameObject& piece = renderer.Owner();
-        if (Contains(OutlineRemover::kFinePieces, piece.name)) {
+        if (Contains(kFinePieces, piece.name)) {
             SetOutline(renderer, kFineOutline);
         } else if (NameHas(piece.Parent(), holder) && !NameHas(&piece, "beard")) {
             SetOutline(renderer, kHeadPieceOutline);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "game/core/singleton.h"
@@ -10,13 +9,15 @@ namespace dustup {
 /// Sets the outline widths of a dressed fighter's head pieces.
 class OutlineRemover : public QuarnUtility::Singleton<OutlineRemover> {
 public:
-    /// Costume pieces with these names are too fine to carry a whole outline.
-    static constexpr std::array<std::string_view, 3> kFinePieces = {"Feelers", "Moth Wings", "Halo"};
+    // The names of the costume pieces that are too fine to carry a whole outline.
+    static constexpr std::string_view kFeelers = "Feelers";
+    static constexpr std::string_view kMothWings = "Moth Wings";
+    static constexpr std::string_view kChopsticks = "Chopsticks";
 
     /// For the whole tree that `brain` is in, where head pieces hang from a "hat".
-    void ReduceOutLineWidth(GameObject& brain);
+    static void ReduceOutLineWidth(GameObject& brain);
     /// For what is below `brain`, where head pieces hang from a "Head".
-    void ReduceShopOutLineWidth(GameObject& brain);
+    static void ReduceShopOutLineWidth(GameObject& brain);
 };
 
 }  // namespace dustup

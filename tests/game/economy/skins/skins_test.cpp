@@ -23,7 +23,9 @@ namespace dustup {
 namespace {
 
 constexpr int kFirefighter = 24;
+constexpr int kMoth = 202;
 constexpr int kWizard = 210;
+constexpr int kDumpling = 213;
 
 class Skins : public Round {
 protected:
@@ -41,7 +43,8 @@ protected:
 
         std::vector<MeshPtr> headpieces;
         BodyPieces::Of(root).head.ForEachInChildren<MeshRenderer>([&](const MeshRenderer& piece) {
-            if (!piece.Get<FantacyHatJoint>()) headpieces.push_back(piece.mesh);
+            if (piece.Owner().name == "Headpiece" || piece.Get<EyesFinder>())
+                headpieces.push_back(piece.mesh);
         });
         if (headpieces == std::vector{art.HeadpieceMesh()}) return testing::AssertionSuccess();
         return testing::AssertionFailure() << headpieces.size() << " headpieces";
@@ -189,6 +192,17 @@ TEST_F(Skins, AHalfBodyTakesTheColoursAndTheHeadgear) {
         half.SetActive(true);
         Advance(0.5s);
         EXPECT_TRUE(Wears(half, id));
+    }
+}
+
+TEST_F(Skins, FinePiecesAreWornWithAThinOutline) {
+    for (const auto& [id, finePieces] : {std::pair{kMoth, 2}, {kDumpling, 1}, {kWizard, 0}}) {
+        Start(Wearing(id, 0));
+        Step(2);
+        int thinned = 0;
+        player().FighterRoot().ForEachInChildren<MeshRenderer>(
+            [&](const MeshRenderer& piece) { thinned += piece.block.GetFloat("_OtlWidth") < 1 ? 1 : 0; });
+        EXPECT_EQ(thinned, finePieces) << id;
     }
 }
 
