@@ -12,6 +12,7 @@ public:
     std::vector<CharactersSkin>& GiantSkins = table;
 
     void ApplyGiantSkin(int skin, Brain& playerBrain, bool inMenu) { Apply(skin, playerBrain, inMenu); }
+    void ApplyGiant(const CharactersSkin& row, const Brain& brain) { ApplyBody(row, brain); }
     void UndoGiantSkin() { Undo(); }
 };
 
@@ -20,6 +21,10 @@ public:
     std::vector<CharactersSkin>& PeopleSkins = table;
 
     void ApplyPeopleSkin(int skin, Brain& playerBrain, bool inMenu) { Apply(skin, playerBrain, inMenu); }
+    void ApplyPeople(const CharactersSkin& row, const Brain& brain) { ApplyBody(row, brain); }
+    void ApplyPeopleStuff(const CharactersSkin& row, Brain& brain, bool inMenu) {
+        ApplyStuff(row, brain, inMenu);
+    }
     void UndoPeopleSkin() { Undo(); }
 };
 
@@ -29,6 +34,10 @@ public:
     std::vector<CharactersSkin>& FootballistSkin = table;
 
     void ApplyFootballist(int skin, Brain& playerBrain, bool inMenu) { Apply(skin, playerBrain, inMenu); }
+    void ApplyFootballist(const CharactersSkin& row, const Brain& brain) { ApplyBody(row, brain); }
+    void ApplyFootballistStuff(const CharactersSkin& row, Brain& brain, bool inMenu) {
+        ApplyStuff(row, brain, inMenu);
+    }
     void UndoFootballist() { Undo(); }
 };
 
@@ -37,6 +46,7 @@ public:
     std::vector<CharactersSkin>& HalloweenSkins = table;
 
     void ApplyHalloweenSkins(int skin, Brain& playerBrain, bool inMenu) { Apply(skin, playerBrain, inMenu); }
+    void ApplyHalloween(const CharactersSkin& row, const Brain& brain) { ApplyBody(row, brain); }
     void UndoHalloweenSkin() { Undo(); }
 };
 

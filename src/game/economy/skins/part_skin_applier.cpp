@@ -57,13 +57,17 @@ void PartSkinApplier::Dress(int skin, Brain& brain, bool inMenu) {
     const CharactersSkin* row = RowOf(skin, inMenu);
     if (!row) return LogWarning("There is no skin with the {} {}", inMenu ? "position" : "id", skin);
 
-    GameObject& fbx = ModelOf(*row);
-    const BodyPieces pieces = BodyPieces::Of(brain.FighterRoot());
     SolidSkinApplier::RemoveEyes(brain);
-    pieces.SetMaterials(row->CharacterSkin_MAT, row->CharacterSkin_MAT);
+    ApplyBody(*row, brain);
+    ApplyStuff(*row, brain, inMenu);
+}
+
+void PartSkinApplier::ApplyBody(const CharactersSkin& row, const Brain& brain) {
+    GameObject& fbx = ModelOf(row);
+    const BodyPieces pieces = BodyPieces::Of(brain.FighterRoot());
+    pieces.SetMaterials(row.CharacterSkin_MAT, row.CharacterSkin_MAT);
     pieces.body.mesh =
         skinMesh ? skinMesh : fbx.GetInChildren<SkinnedMeshRenderer>(GameObject::Search::All)->mesh;
-    ApplyStuff(brain, fbx, inMenu);
 
     TakeMesh(pieces.beltFront, fbx, "belt");
     TakeMesh(pieces.beltBack, fbx, "beltback");
@@ -96,8 +100,8 @@ GameObject& PartSkinApplier::StockedHolderOf(GameObject& fbx) const {
     return *holder;
 }
 
-void PartSkinApplier::ApplyStuff(Brain& brain, GameObject& fbx, bool inMenu) {
-    ApplyWithName(brain.FighterRoot(), fbx, !inMenu);
+void PartSkinApplier::ApplyStuff(const CharactersSkin& row, Brain& brain, bool inMenu) {
+    ApplyWithName(brain.FighterRoot(), ModelOf(row), !inMenu);
     if (inMenu) OutlineRemover::ReduceOutLineWidth(brain.Owner());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/graphics/mesh_renderer.h"
@@ -39,6 +38,11 @@ public:
     /// off.
     virtual void Apply(int skin, Brain& brain, bool inMenu);
 
+    /// The first half of a dressing: material, mesh and belt.
+    void ApplyBody(const CharactersSkin& row, const Brain& brain);
+    /// The second: the accessories and, if `inMenu`, their outlines.
+    void ApplyStuff(const CharactersSkin& row, Brain& brain, bool inMenu);
+
     /// Takes back the parts and the belt of the latest dressing.
     void Undo();
 
@@ -57,7 +61,6 @@ private:
     GameObject& ModelOf(const CharactersSkin& row) const;
     GameObject& StockedHolderOf(GameObject& fbx) const;
 
-    void ApplyStuff(Brain& brain, GameObject& fbx, bool inMenu);
     void ApplyWithName(GameObject& Char, GameObject& fbx, bool freshList);
     static void MovePartToCharacter(GameObject& part, GameObject& Char, GameObject& fbx);
     void ReturnParts();

@@ -50,7 +50,8 @@ void SkinPicker::FillPool() {
     }
 }
 
-void SkinPicker::ApplyRandomSkin(Brain& CharBrain) {
+void SkinPicker::ApplyRandomSkin(SkinnedMeshRenderer& /*CharSkinRenderer*/, GameObject& /*head*/,
+                                 GameObject& /*grabHandle*/, Brain& CharBrain) {
     if (LevelLoader::instance && LevelLoader::instance->VideoCapture)
         return DressBot(Item::solidSkin, kVideoCaptureSkin, CharBrain);
 

@@ -11,6 +11,7 @@
 namespace dustup {
 
 class Brain;
+class SkinnedMeshRenderer;
 
 /// Dresses the bots in the player's kind of skin: never the player's own, and all different while the kind
 /// lasts.
@@ -31,7 +32,9 @@ public:
     /// With the kind and the name of the skin, for the row of icons.
     Event<Item, const std::string&, Brain&> BotDressed;
 
-    void ApplyRandomSkin(Brain& CharBrain);
+    /// Dresses one bot. The appliers find its pieces for themselves, so only `CharBrain` counts.
+    void ApplyRandomSkin(SkinnedMeshRenderer& CharSkinRenderer, GameObject& head, GameObject& grabHandle,
+                         Brain& CharBrain);
 
     /// Gives a half body the colours of the fighter that it replaces, and all that it wore on its head.
     static void ApplySkinOnHalfChar(GameObject& halfCharRoot, const Brain& oldBrain, GameObject& newHead,

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/core/round/game_events.h"
 #include "game/core/round/level_manager.h"
+#include "game/economy/skins/body_pieces.h"
 #include "game/economy/skins/skin_picker.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/ai/ai_runtime.h"
@@ -39,7 +40,10 @@ void AiManager::OnStart() {
     GameEvents::Instance().PlayerReviveEvent.Subscribe(this, &AiManager::OnPlayerRevive);
 
     if (SkinPicker* picker = SkinPicker::Existing()) {
-        for (AiBrain* bot : aiBrains) picker->ApplyRandomSkin(*bot);
+        for (AiBrain* bot : aiBrains) {
+            const BodyPieces pieces = BodyPieces::Of(bot->FighterRoot());
+            picker->ApplyRandomSkin(pieces.body, pieces.head, pieces.beltFront.Owner(), *bot);
+        }
     }
 
     if (SpecialActions) {

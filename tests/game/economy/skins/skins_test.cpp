@@ -90,7 +90,9 @@ TEST_F(Skins, APoolLeavesOutFemaleGoldenAndOwnSkinsAndIsFilledAgainWhenEmpty) {
         std::set<std::string> seen;
         picker.BotDressed.Subscribe(&picker,
                                     [&](Item, const std::string& name, Brain&) { seen.insert(name); });
-        for (int i = 0; i < 40; ++i) picker.ApplyRandomSkin(bot(0));
+        const BodyPieces pieces = BodyPieces::Of(bot(0).FighterRoot());
+        for (int i = 0; i < 40; ++i)
+            picker.ApplyRandomSkin(pieces.body, pieces.head, pieces.beltFront.Owner(), bot(0));
 
         EXPECT_EQ(Count(seen) + Count(barred), SkinArt::CountOf(picker.playerSkinType));
         for (const std::string& name : barred) EXPECT_FALSE(seen.contains(name)) << name;
