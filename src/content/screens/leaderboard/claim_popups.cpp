@@ -60,7 +60,7 @@ void AddClaimPopups(Scene& scene, PanelManager& hub) {
     showroom.set.SetParent(&popups);
     AddGlory(*showroom.set.GetInChildren<Canvas>(),
              Place::Center({0, (kTextsHeight - kTitleHeight) / 2}, {900, 900}));
-    AddWeaponPreview(scene).manualPreview = true;
+    AddWeaponPreview(scene, showroom).manualPreview = true;
 
     auto& claim = scene.Add<ItemClaim>();
     hub.weaponClaimButton = AddPopup(column, hub, claim, "ClaimWeapon", "Start the next round with it",

@@ -149,7 +149,7 @@ void BuildShop(Scene& scene, bool weapons) {
     const Insets around = weapons ? Insets{.top = 130, .bottom = kSheetTop + 50}
                                   : Insets{.top = 80, .bottom = kSheetTop + kTabHeight + 2 * kTabRise};
     const Showroom showroom = AddShowroom(scene, AddRect(column, "Window", Place::Fill(around)));
-    if (weapons) AddWeaponPreview(scene);
+    if (weapons) AddWeaponPreview(scene, showroom);
 
     auto& pages = scene.Add<ShopPages>();
     pages.OnWeaponShop = weapons;

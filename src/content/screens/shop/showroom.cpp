@@ -127,8 +127,9 @@ Showroom AddShowroom(Scene& scene, RectTransform& window) {
     return {set, fighter, applier};
 }
 
-WeaponPreview& AddWeaponPreview(Scene& scene) {
+WeaponPreview& AddWeaponPreview(Scene& scene, const Showroom& showroom) {
     auto& preview = scene.Add<WeaponPreview>();
+    preview.male_hand_rigidBody = SkinApplier::RightHandOf(showroom.fighter);
     const std::vector<int> ids = WeaponIds();
     for (size_t first = 0; first < ids.size(); first += kWeaponsPerSlice) {
         scene.WarmUp([&preview, ids, first] {

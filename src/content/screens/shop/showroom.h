@@ -21,7 +21,7 @@ struct Showroom {
 Showroom AddShowroom(Scene& scene, RectTransform& window);
 
 /// Every weapon, ready to be hung from the showroom's fighter.
-WeaponPreview& AddWeaponPreview(Scene& scene);
+WeaponPreview& AddWeaponPreview(Scene& scene, const Showroom& showroom);
 
 /// A low round stage, whose top is at the origin.
 Model PodiumModel(const Hue& hue);

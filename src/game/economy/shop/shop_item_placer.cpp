@@ -90,13 +90,13 @@ void ShopItemPlacer::SetUnlockLevels() {
 
 void ShopItemPlacer::CreateSkinGrids() {
     for (const Item kind : kSkinKinds) {
-        for (ShopItem* item : shelves[kind]) MapButtonAndSkin(*item, MakeButtonFor(*item));
+        for (ShopItem* item : shelves[kind]) SetupButtonAndItem(*item);
         if (kind != Item::halloween) LoadLockedData(kind);
     }
 }
 
 void ShopItemPlacer::CreateWeaponGrids() {
-    for (ShopItem* item : shelves[Item::weapon]) MapButtonAndWeapon(*item, MakeButtonFor(*item));
+    for (ShopItem* item : shelves[Item::weapon]) SetupWeaponAndItem(*item);
     LoadLockedData(Item::weapon);
 }
 
@@ -124,6 +124,9 @@ void ShopItemPlacer::MapButtonAndWeapon(ShopItem& item, UIShopButton& itemButton
 
 void ShopItemPlacer::LoadLockedData(Item kind) const {
     const int unlocked = SaveData::Instance().GetUnlockedCountOnType(kind);
+    QuarnUtility::DebugLog::ShowLog(ItemName(kind), unlocked);
+    QuarnUtility::DebugLog::ShowLog(std::string(ItemName(kind)) + "_TOTAL : ", ShelfOf(kind).size());
+
     int position = 0;
     for (const ShopItem* item : ShelfOf(kind)) {
         const bool beyondReach = position++ >= unlocked;

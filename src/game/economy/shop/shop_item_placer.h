@@ -27,6 +27,8 @@ private:
     void CreateSkinGrids();
     void CreateWeaponGrids();
     void SetUnlockLevels();
+    void SetupButtonAndItem(ShopItem& item) { MapButtonAndSkin(item, MakeButtonFor(item)); }
+    void SetupWeaponAndItem(ShopItem& item) { MapButtonAndWeapon(item, MakeButtonFor(item)); }
     UIShopButton& MakeButtonFor(ShopItem& item) const;
     void MapButtonAndSkin(ShopItem& item, UIShopButton& itemButton);
     void MapButtonAndWeapon(ShopItem& item, UIShopButton& itemButton);

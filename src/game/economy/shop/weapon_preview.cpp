@@ -21,6 +21,7 @@ constexpr float kColliderDelay = 1;
 
 void WeaponPreview::OnCreate() {
     Singleton::OnCreate();
+    currentHandRigidbody = male_hand_rigidBody;
     weapons = Owner().GetAllInChildren<LightObjectPhysics>();
     SkinApplier::Instance().GenderSwitched.Subscribe(this, &WeaponPreview::OnGenderSwitch);
     if (!manualPreview) PreviewClaimWeapon(SaveData::Instance().GetCurrentWeapon());
@@ -38,8 +39,14 @@ void WeaponPreview::PreviewClaimWeapon(int id) {
     }
 }
 
+void WeaponPreview::PrepareGenderSwitch(bool female) {
+    currentHandRigidbody = female ? female_hand_rigidbody : male_hand_rigidBody;
+}
+
 void WeaponPreview::OnGenderSwitch(bool female) {
-    if (std::exchange(femaleHand, female) != female && currentWpn) JointWeapon(*currentWpn, true);
+    const RigidBody* before = currentHandRigidbody;
+    PrepareGenderSwitch(female);
+    if (currentHandRigidbody != before && currentWpn) JointWeapon(*currentWpn, true);
 }
 
 void WeaponPreview::JointWeapon(LightObjectPhysics& wpn, bool OnGenderSwitch) {
@@ -55,9 +62,8 @@ void WeaponPreview::JointWeapon(LightObjectPhysics& wpn, bool OnGenderSwitch) {
     object.SetLayer(PhysicsLayer::Instance().MuscleCollision);
     object.Translate(spnPos - object.WorldTransform().ToWorld(wpn.weaponAnhcor));
 
-    const RigidBody& hand = SkinApplier::Instance().RightHandOf(femaleHand);
     joint = object.Add<ConfigurableJoint>();
-    joint->ConnectTo(hand.Owner().Child(0));
+    joint->ConnectTo(currentHandRigidbody->Owner().Child(0));
     joint->anchor = wpn.weaponAnhcor;
     joint->connectedAnchor = kPalm;
 

@@ -6,6 +6,7 @@ namespace dustup {
 
 class ConfigurableJoint;
 class LightObjectPhysics;
+class RigidBody;
 
 /// Lets a weapon dangle from the right hand of a menu's fighter, whichever body is shown. The weapons wait
 /// below its object, kinematic, each turned as it should be when it is handed over.
@@ -16,6 +17,8 @@ public:
     /// Out of sight.
     static constexpr Vec3 farPos{-14.2f, 1.7f, 800};
 
+    Ref<RigidBody> male_hand_rigidBody;
+    Ref<RigidBody> female_hand_rigidbody;  ///< `SkinApplier` hands it over when it has made her.
     bool manualPreview = false;  ///< The equipped weapon is not hung at the start.
 
     void OnCreate() override;
@@ -25,7 +28,7 @@ public:
     void PreviewClaimWeapon(int id);
 
     /// Chooses the hand for the next weapon.
-    void PrepareGenderSwitch(bool female) { femaleHand = female; }
+    void PrepareGenderSwitch(bool female);
     /// Also moves the one that hangs.
     void OnGenderSwitch(bool female);
 
@@ -40,7 +43,7 @@ private:
     Ref<LightObjectPhysics> currentWpn;
     Quat handOverRotation = kNoRotation;  ///< Of the one that hangs.
     Ref<ConfigurableJoint> joint;
-    bool femaleHand = false;
+    Ref<RigidBody> currentHandRigidbody;
 };
 
 }  // namespace dustup

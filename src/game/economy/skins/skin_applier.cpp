@@ -65,6 +65,8 @@ void SkinApplier::MakeFemaleBody() {
     CurrentFemaleBody->SetParent(CurrentMaleBody->Parent());
     CurrentFemaleBody->SetLocalTransform(CurrentMaleBody->LocalTransform());
     GameEvents::DuplicateOldBrainComponents(BrainOf(*CurrentFemaleBody), *_playerBrain);
+    if (auto* preview = FindInScene<WeaponPreview>())
+        preview->female_hand_rigidbody = RightHandOf(*CurrentFemaleBody);
 }
 
 void SkinApplier::PlaceBody(GameObject& body) const {
@@ -86,10 +88,8 @@ Brain& SkinApplier::GetPlayerBrain(bool female) {
     return *_playerBrain;
 }
 
-RigidBody& SkinApplier::RightHandOf(bool female) const {
-    return (female ? CurrentFemaleBody : CurrentMaleBody)
-        ->GetInChildren<RightHandFinder>(kAll)
-        ->Require<RigidBody>();
+RigidBody& SkinApplier::RightHandOf(const GameObject& body) {
+    return body.GetInChildren<RightHandFinder>(kAll)->Require<RigidBody>();
 }
 
 /// For whatever the scene itself pointed at the male body.

@@ -42,7 +42,7 @@ public:
     /// Shows that body, where the scene placed the player, and hides the other.
     Brain& GetPlayerBrain(bool female);
     /// Where a menu hangs a weapon.
-    RigidBody& RightHandOf(bool female) const;
+    static RigidBody& RightHandOf(const GameObject& body);
     void FixFemaleSkinDependencies();
 
     // For the claim pop-ups. The first takes footballers too, and other kinds do nothing.

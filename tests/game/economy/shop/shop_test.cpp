@@ -254,7 +254,7 @@ TEST_F(Shop, TheChosenWeaponDanglesFromWhicheverBodyIsShown) {
         for (const int id : {kFryingPan, kStarterWeapon, 1001}) Pick(id);
         Advance(3s);
         const LightObjectPhysics& fish = *preview.CurrentWeapon();
-        const RigidBody& hand = SkinApplier::Instance().RightHandOf(female);
+        const RigidBody& hand = female ? *preview.female_hand_rigidbody : *preview.male_hand_rigidBody;
         EXPECT_TRUE(hand.Owner().IsActive());
         EXPECT_EQ(fish.Require<ConfigurableJoint>().ConnectedBody(), &hand);
         EXPECT_TRUE(Near(fish.Owner().WorldTransform().ToWorld(fish.weaponAnhcor), hand.Position(), 0.3f));
