@@ -51,8 +51,8 @@ void AddNewStagePanel(const HubScreen& screen) {
     AddGlory(page.column, Place::Center(kPrizeCenter, {900, 900}));
     AddPageTitle(page, "NEW ARENA", kGold);
 
-    panel.itemImage =
-        AddImage(page.column, "Picture", nullptr, Place::Center(kPrizeCenter + Vec2(0, 20), {820, 820}));
+    GameObject& stage = AddGroup(page.column, "Stage", Place::Center(kPrizeCenter + Vec2(0, 20), {820, 820}));
+    panel.itemImage = AddImage(stage, "Picture", nullptr, Place::Sized(820, 820));
     panel.itemImage->Owner().SetLocalScale(kZero);
     AddPanel(*panel.itemImage, "Mount", {Hue::Flat(kClear), 56, 36, kInk}, Place::Fill(Insets::All(-26)));
     AddPanel(*panel.itemImage, "Frame", {Hue::Flat(kClear), 48, 18, kCream.top},
@@ -95,7 +95,11 @@ GrantPanelSetup& AddBox(const HubScreen& screen, const HubPage& page, bool golde
     panel.captionText = AddText(page.column, "", kGoldText.Sized(100), caption);
 
     GameObject& cannon = AddModelStand(stage, "Confetti", kCanvasEffectScale);
-    panel.confetti = golden ? AddGoldConfettiEffect(cannon) : AddConfettiEffect(cannon);
+    if (golden) {
+        panel.goldenMisteryBoxConfettin = AddGoldConfettiEffect(cannon);
+    } else {
+        panel.regularMisteryBoxConfettin = AddConfettiEffect(cannon);
+    }
 
     auto& flyIns = page.root.Add<CoinGoinCollectionVfx>();
     flyIns.mysteryBox =

@@ -8,6 +8,8 @@ namespace dustup {
 /// Lists what a gift box may hold. Only the skin that is won is ever built.
 class GiftItemPlacer : public Component {
 public:
+    static constexpr std::string_view EXOTIC_SOLIDS_DIR = SKINS_EXOTICS_DIR;
+
     std::vector<ItemTemplatePtr> giants;
     std::vector<ItemTemplatePtr> people;
     std::vector<ItemTemplatePtr> solids;
@@ -18,7 +20,7 @@ public:
     void InitSolidSkins() { solids = LoadItemTemplates(SKINS_SOLIDS_DIR); }
     void InitGiantSkins() { giants = LoadItemTemplates(SKINS_GIANTS_DIR); }
     void InitPeopleSkins() { people = LoadItemTemplates(SKINS_PEOPLE_DIR); }
-    void InitExoticSkins() { exotics = LoadItemTemplates(SKINS_EXOTICS_DIR); }
+    void InitExoticSkins() { exotics = LoadItemTemplates(EXOTIC_SOLIDS_DIR); }
     void InitWeapons() { weapons = LoadItemTemplates(WEAPONS_DIR); }
     void SaveAllCharactersInList();
 

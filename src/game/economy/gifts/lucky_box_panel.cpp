@@ -11,7 +11,6 @@
 #include "game/core/save/save_data.h"
 #include "game/economy/gifts/box_item.h"
 #include "game/economy/gifts/gift_item_placer.h"
-#include "game/menus/dialogs/dialog_resources.h"
 #include "game/menus/videos/ads_controller.h"
 #include "game/menus/videos/waiting_mark.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
@@ -34,7 +33,7 @@ GameObject& BoxOf(const Image& icon) { return *icon.Owner().Parent(); }
 }  // namespace
 
 void LuckyBoxPanel::OnStart() {
-    SpawnDialog(kToastResource);
+    SpawnDialog(UI_DIR);
     uICollectionVFX = Require<UICollectionVFX>();
     ShowChoices();
 

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/panel_style.h"
 #include "game/economy/catalogue/item_template.h"
+#include "game/menus/dialogs/dialog_resources.h"
 
 namespace dustup {
 
@@ -20,6 +21,7 @@ class UICollectionVFX;
 /// A box is a button on a `Panel`. Its first child is its icon, and its second holds the coins that fly.
 class LuckyBoxPanel : public Component {
 public:
+    static constexpr std::string_view UI_DIR = kToastResource;
     static constexpr int kBoxesARound = 3;
     static constexpr int kMostVideos = 2;
     /// Each is paid at most once a visit.

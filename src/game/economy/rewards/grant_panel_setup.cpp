@@ -42,9 +42,11 @@ void GrantPanelSetup::SetupPanel() {
     } else {
         itemImage->sprite = prizeLooks.at(grantType).picture;
         captionText->SetText(prizeLooks.at(grantType).caption);
-        if (grantType == GrantType::Coin || grantType == GrantType::Goin)
-            detailText->SetText(misteryBox->GetDetail());
+        isCoinGranted = grantType == GrantType::Coin;
+        isGoinGranted = grantType == GrantType::Goin;
+        if (isCoinGranted || isGoinGranted) detailText->SetText(misteryBox->GetDetail());
     }
+    itemImage->Frame().SetAnchoredPosition({0, 0});
     itemImage->Owner().SetActive(true);
     StartRoutine(RevealPrize());
 }
@@ -57,23 +59,23 @@ Routine GrantPanelSetup::RevealPrize() {
 }
 
 void GrantPanelSetup::PlayVFX() {
-    if (grantType == GrantType::Coin) return Require<CoinGoinCollectionVfx>().PlayCoinCollectVfx();
-    if (grantType == GrantType::Goin) return Require<CoinGoinCollectionVfx>().PlayGoinCollectVfx();
+    if (std::exchange(isCoinGranted, false)) return Require<CoinGoinCollectionVfx>().PlayCoinCollectVfx();
+    if (std::exchange(isGoinGranted, false)) return Require<CoinGoinCollectionVfx>().PlayGoinCollectVfx();
     if (regularOkButton) regularOkButton->SetActive(true);
     if (goldenOkButton) goldenOkButton->SetActive(true);
 }
 
-void GrantPanelSetup::OpenBox() {
+void GrantPanelSetup::OpenBox(ParticleEffect& confetti) {
     misteryBox->SetupMisteryBox();
     misteryBoxImage->sprite = gooSplashSprite;
     misteryBoxImage->Owner().SetLocalScale(kZero);
     StartTween(misteryBoxImage->Owner(), kPopTime).ScaleTo(Vec3(kSplashScale)).With(Ease::OutQuad);
-    confetti->Play();
+    confetti.Play();
     SetupPanel();
+    if (grantType == GrantType::FreeLevel) UpdateBarSession();
 }
 
 void GrantPanelSetup::PlayFreeLevel() {
-    UpdateBarSession();
     Owner().SetActive(false);
     Hub().UpdateBarSession();
 }
@@ -85,11 +87,12 @@ void GrantPanelSetup::UpdateBarSession() { Hub().leaderBoard->DisactiveNextThank
 void GrantPanelSetup::MisteryBoxOpenClicked() {
     regularOpenButton->SetActive(false);
     Hub().isMisteryBox = false;
-    OpenBox();
+    OpenBox(*regularMisteryBoxConfettin);
     misteryBox->isGolden = true;
 }
 
 void GrantPanelSetup::RegularMisteryBoxOkCkicked() {
+    UpdateBarSession();
     if (grantType == GrantType::FreeLevel) {
         PlayFreeLevel();
     } else {
@@ -126,7 +129,7 @@ void GrantPanelSetup::DisactiveButtonContent() { ShowWaitingMark(*goldenOpenButt
 void GrantPanelSetup::GoldenMisteryBoxHasOpened() {
     Hub().RewardGoldenMisteryBox();
     misteryBox->isGolden = true;
-    OpenBox();
+    OpenBox(*goldenMisteryBoxConfettin);
 
     if (noThanksWait) noThanksWait->Stop();
     noThanksButton->SetActive(false);

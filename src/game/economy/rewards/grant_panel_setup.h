@@ -51,9 +51,10 @@ public:
     Ref<MisteryBox> misteryBox;
     Ref<Image> misteryBoxImage;
     SpritePtr gooSplashSprite;
-    Ref<ParticleEffect> confetti;
+    Ref<ParticleEffect> regularMisteryBoxConfettin;
+    Ref<ParticleEffect> goldenMisteryBoxConfettin;
 
-    Ref<Image> itemImage;  ///< Shrunk to nothing until there is a prize.
+    Ref<Image> itemImage;  ///< In the middle of its parent, shrunk to nothing until there is a prize.
     Ref<Text> detailText;  ///< The map, or the amount.
     Ref<Text> captionText;
     std::vector<SpritePtr> stageSprites;
@@ -88,12 +89,14 @@ public:
 private:
     void OfferGoldenBox();
     Routine ShowNoThanksLater();
-    void OpenBox();
+    void OpenBox(ParticleEffect& confetti);
     void PlayFreeLevel();
     void EndGoldenOffer();
     Routine RevealPrize();
 
     Ref<RunningRoutine> noThanksWait;
+    bool isCoinGranted = false;  ///< The prize still waits for its flight.
+    bool isGoinGranted = false;
 };
 
 }  // namespace dustup

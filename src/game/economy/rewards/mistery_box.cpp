@@ -3,7 +3,6 @@
 #include "engine/base/random.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
-#include "game/economy/catalogue/item_template.h"
 #include "game/economy/decorations/decoration_template.h"
 
 namespace dustup {
@@ -23,8 +22,8 @@ struct ItemPrize {
 constexpr std::array kSkinPrizes{
     ItemPrize{GrantType::SolidSkin, SKINS_SOLIDS_DIR, 200, 250},
     ItemPrize{GrantType::PeopleSkin, SKINS_PEOPLE_DIR, 250, 300},
-    ItemPrize{GrantType::MonsterSkin, SKINS_GIANTS_DIR, 300, 350},
-    ItemPrize{GrantType::HeroSkin, SKINS_EXOTICS_DIR, 500, 550},
+    ItemPrize{GrantType::MonsterSkin, MisteryBox::SKINS_MONSTERS_DIR, 300, 350},
+    ItemPrize{GrantType::HeroSkin, MisteryBox::SKINS_HEROES_DIR, 500, 550},
 };
 constexpr ItemPrize kWeaponPrize{GrantType::Weapon, WEAPONS_DIR, 200, 350};
 constexpr ItemPrize kDecorationPrize{GrantType::Decoration, DECORATION_DIR, 300, 350};
@@ -38,7 +37,12 @@ struct Band {
 constexpr Band kRegularGoin[] = {{0.85f, 100}, {0.92f, 250}, {0.99f, 500}};
 constexpr Band kGoldenGoin[] = {{0.85f, 200}, {0.91f, 400}, {0.95f, 1350}, {0.98f, 700}};
 constexpr Band kRegularCoins[] = {{0.7f, 250}, {0.9f, 500}, {0.92f, 750}, {0.98f, 1000}};
-constexpr Band kGoldenCoins[] = {{0, 700}, {0.15f, 400}};
+
+constexpr int kGoldenCoins = 400;
+constexpr int kGoldenJackpot = 700;
+constexpr float kJackpotChance = 0.15f;
+
+int DrawGoldenCoins() { return GameRandom().Value() <= kJackpotChance ? kGoldenJackpot : kGoldenCoins; }
 
 int DrawAmount(std::span<const Band> bands) {
     const float draw = GameRandom().Range(bands.front().from, 1.f);
@@ -106,7 +110,7 @@ void MisteryBox::GrantDecoration() {
 // --- Coins and goin ---
 
 void MisteryBox::SetupGoin() { GrantGoin(isGolden ? DrawAmount(kGoldenGoin) : DrawAmount(kRegularGoin)); }
-void MisteryBox::SetupCoin() { GrantCoin(isGolden ? DrawAmount(kGoldenCoins) : DrawAmount(kRegularCoins)); }
+void MisteryBox::SetupCoin() { GrantCoin(isGolden ? DrawGoldenCoins() : DrawAmount(kRegularCoins)); }
 
 void MisteryBox::GrantGoin(int value) {
     GameData::instance->UpdateGoin(value);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/economy/catalogue/item_template.h"
 #include "game/economy/rewards/grant_panel_setup.h"
 
 namespace dustup {
@@ -25,6 +26,9 @@ public:
         float heroSkinChance = 1;
         float freeLevelChance = 1;
     };
+
+    static constexpr std::string_view SKINS_MONSTERS_DIR = SKINS_GIANTS_DIR;
+    static constexpr std::string_view SKINS_HEROES_DIR = SKINS_EXOTICS_DIR;
 
     Chances regular;
     Chances golden;

@@ -7,7 +7,6 @@
 #include "game/core/round/game_speed.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
-#include "game/menus/dialogs/dialog_resources.h"
 #include "game/menus/missions/mission_manager.h"
 #include "game/menus/missions/mission_ui.h"
 #include "game/presentation/fly_ins/counter_roll.h"
@@ -16,7 +15,7 @@
 namespace dustup {
 
 void MissionUIManager::OnStart() {
-    GameSpeed::Instance().Set(1);
+    GameSpeed::Instance().SetNormal();
     verticalScrollBar->SetValue(1);
     ListMissions();
 
@@ -24,7 +23,7 @@ void MissionUIManager::OnStart() {
     playerCurrentCoin->SetNumber(SaveData::Instance().GetCurrentScoredCoins());
     currentGoinsCount = GameData::instance->GetGoin();
     playerCurrentGoin->SetNumber(currentGoinsCount);
-    SpawnDialog(kToastResource);
+    SpawnDialog(UI_DIR);
 }
 
 void MissionUIManager::ListMissions() {

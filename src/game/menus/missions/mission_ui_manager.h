@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/menus/dialogs/dialog_resources.h"
 #include "game/menus/missions/player_mission.h"
 
 namespace dustup {
@@ -13,6 +14,8 @@ class Text;
 /// The missions screen: a row for each active mission, under its type's header.
 class MissionUIManager : public QuarnUtility::Singleton<MissionUIManager> {
 public:
+    static constexpr std::string_view UI_DIR = kToastResource;
+
     Prefab UIMissionPrefab;  ///< With a `MissionUI`.
     Prefab missionManager;   ///< For the run in which missions were unlocked, which began without one.
 
