@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFollowPriority = 10;
 constexpr int kHomePriority = 20;
+constexpr Vec3 kFallOffStation{0, 13, -12};  ///< From the body.
 
 VirtualCamera& AddShot(Scene& scene, std::string name, const ArenaView& view, int priority) {
     GameObject& object =
@@ -31,13 +32,18 @@ void FitToArena(TurningCameraRig& rig, const ArenaView& view) {
     rig.maxYRotation = view.turn;
 }
 
-/// Swoops in after the body, and stays high enough to see it go over an edge.
+/// Its rig swoops in after the body, and stays high enough to see it go over an edge. The rig sets out from
+/// wherever the last throw left it, and the leash keeps it from looking back at this one.
 VirtualCamera& AddFallOffShot(Scene& scene, const ArenaView& view) {
     VirtualCamera& shot = AddShot(scene, "Fall-off camera", view, FollowCamera::kIdlePriority);
+    shot.Owner().SetPosition(kFallOffStation);
     shot.blendTime = 0.45f;
-    shot.body = VirtualCamera::Body{.offset = {0, 13, -12}, .lag = 0.3f, .lowest = 11};
+    shot.body = VirtualCamera::Body{.offset = kFallOffStation, .lag = 0.08f, .leash = 6};
     shot.aim = {.offset = {0, 1, 0}, .lag = 0.06f};
-    FitToArena(shot.Owner().Add<FallOffCamera>(), view);
+
+    auto& rig = shot.Owner().Add<FallOffCamera>();
+    FitToArena(rig, view);
+    rig.zOffset = -kFallOffStation.z;
     return shot;
 }
 

@@ -7,6 +7,10 @@ namespace {
 
 Vec3 DrawnPosition(const GameObject& object) { return object.DrawMatrix()[3]; }
 
+Vec3 OnLeash(Vec3 free, Vec3 post, float length) {
+    return WithY(post + ClampLength(Flat(free - post), length), std::max(free.y, post.y - length));
+}
+
 Vec3 Chase(Vec3 from, Vec3 goal, float lag) {
     return lag > 0 ? Lerp(goal, from, std::exp(-Time::RealDelta() / lag)) : goal;
 }
@@ -20,9 +24,9 @@ void VirtualCamera::OnDisable() { CameraDirector::Get().Remove(*this); }
 CameraShot VirtualCamera::Frame(bool justWentLive) {
     CameraShot shot{Position(), Rotation(), lens};
     if (follow && body) {
-        const Vec3 goal = DrawnPosition(*follow) + body->offset;
-        shot.position =
-            Chase(station, WithY(goal, std::max(goal.y, body->lowest)), justWentLive ? 0 : body->lag);
+        Vec3 goal = DrawnPosition(*follow) + body->offset;
+        if (body->leash) goal = OnLeash(Position(), goal, *body->leash);
+        shot.position = Chase(station, goal, justWentLive ? 0 : body->lag);
     }
     station = shot.position;
 

@@ -41,16 +41,18 @@ TEST_F(VirtualCameras, TheFirstShotCutsAndAHigherPriorityBlendsInRealTime) {
     EXPECT_TRUE(Near(camera.Position(), {0, 5, 0}));
 }
 
-TEST_F(VirtualCameras, AFallingTargetStaysInTheMiddleOfTheScreen) {
+TEST_F(VirtualCameras, ALeashedShotFollowsNoFurtherThanItMustAndKeepsAFallingTargetInTheMiddle) {
     GameObject& target = ActiveScene().Create("Target");
-    VirtualCamera& shot = AddShot(kZero, 0);
+    VirtualCamera& shot = AddShot({1, 5, -5}, 0);
     shot.follow = shot.lookAt = target;
-    shot.body = {.offset = {0, 8, -8}, .lag = 0.1f, .lowest = 5};
+    shot.body = VirtualCamera::Body{.offset = {0, 8, -8}, .lag = 0.1f, .leash = 4};
     Step();
+    EXPECT_TRUE(Near(camera.Position(), {1, 5, -5}));
+
     target.SetPosition({20, -30, 3});
     Advance(2s);
 
-    EXPECT_TRUE(Near(camera.Position(), {20, 5, -5}));
+    EXPECT_TRUE(Near(camera.Position(), {16, 5, -5}));
     EXPECT_LT(
         glm::distance(Vec2(camera.WorldToScreenPoint(target.Position())), Vec2(Screen::Get().Size()) / 2.f),
         1);

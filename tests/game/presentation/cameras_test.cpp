@@ -45,6 +45,7 @@ TEST_F(Cameras, AThrowIsShownSlowlyForTwoRealSecondsWithTheBodyInView) {
         ASSERT_NEAR(onScreen.y, 0.5f, 0.3f) << frame;
     }
     EXPECT_FLOAT_EQ(Time::Scale(), 0.35f);
+    EXPECT_TRUE(Near(Camera::Main()->Position(), rig.fallOffEventVCM->Position(), 2));
 
     Advance(0.2s);
     EXPECT_EQ(Time::Scale(), 1);
