@@ -133,7 +133,7 @@ void AddHomeBoard(const HubScreen& screen) {
     board.nextButton = AddBackButton(column).OnClick(screen.hub, &PanelManager::BackToHome).button;
 
     GameObject& middle = AddGroup(column, "Middle", Place::Sized(1080, 1800));
-    AddDazedFigure(middle, Place::Top({0, -385}, {0, 0}));
+    AddDazedFigure(middle, Place::Top({0, -385}, {704, 704}));
     AddRanking(screen, middle, board, Place::Bottom({0, kWellHeight / 2}, {1000, kWellHeight}));
     AddRibbon(middle, "LEADERBOARD", kGold, Place::Bottom({0, kWellHeight + 90}, {780, 150}));
 

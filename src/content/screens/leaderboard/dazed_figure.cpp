@@ -2,13 +2,12 @@
 
 #include "content/effects/fight_effects.h"
 #include "content/layers.h"
+#include "content/screens/shop/framing_camera.h"
 #include "content/skins/fighter_body.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/modelling/shapes.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
-#include "engine/platform/screen.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "engine/scene/world.h"
@@ -18,9 +17,8 @@
 namespace dustup {
 namespace {
 
-constexpr float kCanvasUnitsPerUnit = 88;
-constexpr float kCameraDistance = 30;
-const Quat kGaze = Euler(16, 180, 0);  // A fighter that has straightened up faces +z.
+/// Round the feet. A fighter that has straightened up faces +z.
+constexpr Framing kFraming{.center = kZero, .size = {8, 8}, .pitch = 16, .yaw = 180};
 
 void BuildPodium(GameObject& podium) {
     const Model top = Cylinder(4, 0.5f, 0.15f).Matte(0x66CBFF).At(0, -0.25f, 0);
@@ -43,26 +41,13 @@ void BuildFigure(GameObject& top) {
     rig.puppet.onGetUp.Subscribe(&fall, &HomeScreenFall::OnGetup);
 }
 
-/// Sets the stage, and aims a camera so that the scene's origin appears at this object on the canvas.
 class FigureStage : public Component {
 public:
     void OnCreate() override {
         ActiveScene().Spawn({"Podium", BuildPodium});
         ActiveScene().Spawn({"Figure", BuildFigure});
-        camera = ActiveScene().Create("Figure Camera", kZero, kGaze).Add<Camera>();
-        camera->orthographic = true;
+        AddFramingCamera(ActiveScene(), Require<RectTransform>(), kFraming);
     }
-
-    void Update() override {
-        const float pixelsPerUnit = kCanvasUnitsPerUnit * Canvas::PixelsPerUnit();
-        const Vec2 middle = Screen::Get().Size() / 2.f;
-        camera->orthographicSize = middle.y / pixelsPerUnit;
-        camera->Owner().SetPosition(kGaze *
-                                    Vec3((middle - Vec2(Position())) / pixelsPerUnit, -kCameraDistance));
-    }
-
-private:
-    Ref<Camera> camera;
 };
 
 }  // namespace

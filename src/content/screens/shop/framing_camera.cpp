@@ -34,7 +34,7 @@ private:
 }  // namespace
 
 GameObject& AddFramingCamera(Scene& scene, RectTransform& window, const Framing& framing) {
-    GameObject& object = scene.Create("Camera", kZero, Euler(framing.pitch, 0, 0));
+    GameObject& object = scene.Create("Camera", kZero, Euler(framing.pitch, framing.yaw, 0));
     object.Add<Camera>().orthographic = true;
     object.Add<AudioListener>();
     object.Add<FramingCamera>(window, framing);

@@ -5,11 +5,12 @@
 
 namespace dustup {
 
-/// What a menu shows of the 3D scene: an upright rectangle, seen from -z and a little from above.
+/// What a menu shows of the 3D scene: an upright rectangle, seen a little from above.
 struct Framing {
     Vec3 center;
     Vec2 size;
     float pitch = 10;
+    float yaw = 0;  ///< At 0 it is seen from -z.
 };
 
 /// The scene's camera and listener. Whatever the screen's shape, it shows `framing` as large as fits into
