@@ -1,7 +1,8 @@
 #include "game/levels/traps/pressing_hydraulic.h"
 
 #include "engine/graphics/particles/particle_effect.h"
-#include "game/fighters/brain/brain.h"
+#include "engine/scene/world.h"
+#include "game/fighters/brain/player_brain.h"
 #include "game/levels/victims.h"
 #include "game/presentation/sound/sound_manager.h"
 
@@ -19,6 +20,9 @@ constexpr float kTimeOnTheGround = 0.11f;
 
 void PressingHydraulic::OnCreate() {
     DownPos = Position();
+
+    // A female body may have taken the place of the player that the map was built with.
+    if (playerBrain && !playerBrain->Owner().IsActive()) playerBrain = FindInScene<PlayerBrain>();
 
     const auto prepare = [this](Brain* fighter, const Remains& remains) {
         if (fighter) remainsOf[*fighter] = remains;
