@@ -29,8 +29,8 @@ public:
 
     /// Keeps station on the `follow` target.
     struct Body {
-        Vec3 offset = kZero;        ///< In world axes.
-        float lag = 0;              ///< Real seconds in which it makes up two thirds of the way.
+        Vec3 offset = kZero;  ///< In world axes.
+        float lag = 0;        ///< Real seconds in which it makes up two thirds of the way.
         /// A leash. With one, the shot is taken from the camera's own object, and is only dragged towards the
         /// station as far as keeps it within this distance. It is never dragged down.
         std::optional<float> leash;

@@ -19,7 +19,7 @@ public:
 
     Ref<RigidBody> male_hand_rigidBody;
     Ref<RigidBody> female_hand_rigidbody;  ///< `SkinApplier` hands it over when it has made her.
-    bool manualPreview = false;  ///< The equipped weapon is not hung at the start.
+    bool manualPreview = false;            ///< The equipped weapon is not hung at the start.
 
     void OnCreate() override;
 

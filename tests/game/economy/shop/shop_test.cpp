@@ -196,6 +196,22 @@ TEST_F(Shop, FiveVideosEarnAHeroAcrossVisits) {
     EXPECT_EQ(save().GetCurrentSkin(), 200);
 }
 
+TEST_F(Shop, AHalloweenSkinIsEarnedWithVideosAndWornInTheNextRound) {
+    constexpr int kWitch = 409;
+    Boot();
+    ASSERT_TRUE(Tap("Skins"));
+    ASSERT_TRUE(Tap("TabHalloween"));
+    Grid(Item::halloween).SetValue(0);
+    Pick(kWitch);
+    for (int i = 0; i < SaveData::kVideosForHero; ++i) Watch("WatchForSkin");
+    ASSERT_TRUE(Tap("Equip"));
+    Leave();
+
+    StartQuietRound();
+    EXPECT_TRUE(player().Female);
+    EXPECT_TRUE(Wears(player(), kWitch));
+}
+
 TEST_F(Shop, BadgesLeadToWhatIsNewOrAffordable) {
     BootWithEmptyMaps();
     EXPECT_FALSE(ShopNotification::CanPlayerBuy());
