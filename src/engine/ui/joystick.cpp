@@ -6,6 +6,11 @@
 
 namespace dustup {
 
+Vec2 Joystick::Notched(Vec2 pull) {
+    constexpr float kNotches = 1024;
+    return glm::round(pull * kNotches) / kNotches;
+}
+
 float Joystick::RadiusInPixels() const { return radius * Canvas::PixelsPerUnit(); }
 
 void Joystick::Constrain(Inherited& state) const {
@@ -21,7 +26,7 @@ void Joystick::Press(const Finger& finger) {
 
 void Joystick::Drag(const Finger& finger) {
     if (!held) return;
-    const Vec2 pull = (finger.position - finger.startPosition) / RadiusInPixels();
+    const Vec2 pull = Notched((finger.position - finger.startPosition) / RadiusInPixels());
     const Vec2 limited = pull / std::max(glm::length(pull), 1.0f);
     tilt = glm::length(pull) > deadZone ? limited : Vec2(0);
     if (knob) knob->SetAnchoredPosition(limited * radius);

@@ -9,7 +9,7 @@ namespace dustup {
 void Thumb::Push(const Joystick& joystick, Vec3 tilt) {
     constexpr Vec2 kRestingPlace{0.5f, 0.7f};
     if (anchor) {
-        Input::Get().MoveFinger(*anchor + Vec2(tilt.x, tilt.z) * joystick.RadiusInPixels());
+        Input::Get().MoveFinger(*anchor + Joystick::Notched({tilt.x, tilt.z}) * joystick.RadiusInPixels());
     } else {
         anchor = Screen::Get().FromTopLeftFraction(kRestingPlace);
         Input::Get().PressFinger(*anchor);
