@@ -22,6 +22,7 @@ constexpr float kLongestWaitForRest = 3;
 constexpr float kStrengthRampLength = 0.3f;
 constexpr float kBlendFromLyingLength = 0.42f;
 constexpr float kFloorSearchDepth = 2.5f;
+constexpr float kSnagTime = 3;
 
 }  // namespace
 
@@ -43,7 +44,8 @@ void RagdollPuppet::FixedUpdate() {
 
     switch (state) {
         case PuppetState::Puppet:
-            if (IsKnockedOver()) SetState(PuppetState::Unpinned);
+            stateTime += Time::Delta();
+            if (IsKnockedOver()) Stumble();
             break;
         case PuppetState::Unpinned: Lie(); break;
         case PuppetState::GetUp:
@@ -52,6 +54,15 @@ void RagdollPuppet::FixedUpdate() {
             if (stateTime >= kGetUpLength) SetState(PuppetState::Puppet);
             break;
     }
+}
+
+/// Pulled over twice running as soon as it is up, it has a limb caught behind something, and tears free.
+void RagdollPuppet::Stumble() {
+    const bool hasJustRisen = falls > 0 && stateTime < kSnagTime;
+    if (hasJustRisen && falls == snaggedFall) return rig->SnapToPose();
+
+    SetState(PuppetState::Unpinned);
+    if (hasJustRisen) snaggedFall = falls;
 }
 
 void RagdollPuppet::Fall() {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/fighters/fighter_rig.h"
 #include "engine/base/random.h"
 #include "engine/physics/colliders.h"
@@ -188,6 +190,24 @@ TEST_F(Ragdoll, IsKnockedOverByDistanceAloneAndNotByMovingAsAWhole) {
     controller->Owner().Translate({5, 0, 0});
     Step();
     EXPECT_EQ(events, "L");
+}
+
+TEST_F(Ragdoll, FreesALimbThatIsCaughtBehindAWall) {
+    Build();
+    Topple(kBack * 6.f);
+    Advance(2.5s);
+    const Vec3 waist = rig->MuscleAt(IndexOf(Bone::Spine)).body->Position();
+    const Vec3 neck = (waist + head->Position()) / 2.f;
+    ActiveScene().Create("Wall", neck).Add<BoxCollider>(Vec3(200, 30, 0.5f));
+
+    // It runs from the wall whenever it stands.
+    const auto hasGotAway = [&] {
+        const float side = controller->Position().z > neck.z ? 1 : -1;
+        if (puppet->State() == PuppetState::Puppet) controller->velocity = kForward * side * 8.f;
+        return std::abs(head->Position().z - neck.z) > 10;
+    };
+    EXPECT_TRUE(AdvanceUntil(hasGotAway, 20s)) << events;
+    EXPECT_THAT(events, testing::StartsWith("LGRL")) << "it was never caught";
 }
 
 TEST_F(Ragdoll, WithoutPhysicsItCopiesTheAnimationAndComesBackWhole) {
