@@ -53,6 +53,21 @@ Routine AiMove::Spin() {
 
 void AiMove::NavigateUpTo(const GameObject& target) {
     myAgent->SetDestination(target.Position() - Owner().Forward());
+    HopDownIfMarooned(target);
+}
+
+void AiMove::HopDownIfMarooned(const GameObject& target) {
+    constexpr float kLowestPerch = 1.5f;
+    constexpr float kHesitation = 4;
+    constexpr float kHopSpeed = 4;
+
+    const Vec3 way = target.Position() - Position();
+    const bool marooned = myAgent->PathStatus() == NavPathStatus::Partial && way.y < -kLowestPerch;
+    maroonedTime = marooned ? maroonedTime + Time::Delta() : 0;
+    if (maroonedTime < kHesitation) return;
+
+    maroonedTime = 0;
+    myBrain->Jump((Normalized(Flat(way)) + kUp) * kHopSpeed, true);
 }
 
 void AiMove::HangAround() { NotSupported("HangAround"); }

@@ -36,6 +36,8 @@ protected:
 
     /// Heads for a point one step short of the target.
     void NavigateUpTo(const GameObject& target);
+    /// A bot that was thrown onto something from which no path leads down would stay there, out of reach.
+    void HopDownIfMarooned(const GameObject& target);
 
     Ref<Brain> myBrain;
     Ref<AiActions> myActions;
@@ -44,6 +46,8 @@ protected:
 
 private:
     Routine Spin();
+
+    float maroonedTime = 0;
 };
 
 /// Chases over the navigation mesh, and does nothing else.

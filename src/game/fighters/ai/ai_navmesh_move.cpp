@@ -31,11 +31,9 @@ void AiNavmeshMove::MoveToTarget(const GameObject& targetTransform) {
     if (!myAgent->IsEnabled()) return;
     if (!myAgent->IsOnNavMesh()) return myBrain->FallOff();
 
-    if (!AiManager::Instance().SpringData) {
-        NavigateUpTo(targetTransform);
-    } else if (!myAgent->HasPath()) {
-        FindSpringRoute(targetTransform.Position());
-    }
+    if (!AiManager::Instance().SpringData) return NavigateUpTo(targetTransform);
+    if (!myAgent->HasPath()) FindSpringRoute(targetTransform.Position());
+    HopDownIfMarooned(targetTransform);
 }
 
 /// Walks to the goal, or to the pad that lands nearest to it, or to the pad before that, or to any pad.

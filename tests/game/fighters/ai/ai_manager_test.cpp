@@ -1,6 +1,8 @@
 #include "game/fighters/ai/ai_manager.h"
 
+#include "content/layers.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/colliders.h"
 #include "game/core/round/game_events.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/ai/ai_phsysical_move.h"
@@ -66,6 +68,19 @@ TEST_F(Bots, ABotPairedWithAWaitingReserveTurnsOnThePlayer) {
     ASSERT_EQ(actions(2).currentTarget, &bot(3));
     Advance(3.2s);
     EXPECT_EQ(actions(2).currentTarget, &player());
+}
+
+TEST_F(Bots, OneThatIsMaroonedOnALedgeHopsDown) {
+    const auto addLedge = [](Scene& scene) {
+        GameObject& ledge = scene.Create("Ledge", {0, 1.5f, 12});
+        ledge.SetLayer(kGroundLayer);
+        ledge.Add<BoxCollider>(Vec3(8, 3, 8));
+    };
+    Start({.botPlaces = {{0, 3, 12}}, .botsAct = true, .furnish = addLedge});
+    for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
+
+    EXPECT_TRUE(AdvanceUntil([] { return Distance(bot(0).Position(), player().Position()) < 3; }, 10s));
+    EXPECT_FALSE(bot(0).Dead());
 }
 
 TEST_F(Bots, ASpinEndsInAThrowAndTheBotMovesOnEvenIfItLostItsLoad) {
