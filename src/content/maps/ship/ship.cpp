@@ -105,6 +105,8 @@ void AddFreight(GameObject& set) {
     AddSolid(set, CargoCrate(), {{6.3f, 0, 8.2f}, 14});
     AddSolid(set, OilDrum(kTeal, kCream), {{4.2f, 0, 8.7f}});
     AddSolid(set, CargoContainer(0x27C45C, {3, 2.8f, 7.5f}), {{-3.4f, 0, 14.2f}, 90});
+    // Whoever flew over the freight could neither come back nor be followed.
+    AddGround(set, Bounds{{-8.2f, 0, 12.8f}, {8.2f, 16, 26}});
 }
 
 void AddRadarAndSmoke(Scene& scene) {
