@@ -73,7 +73,7 @@ private:
     float stateTime = 0;
     float timeAtRest = 0;
     int falls = 0;
-    int snaggedFall = 0;  ///< The latest of `falls` in which it was pulled over as soon as it was up.
+    int snaggedFall = 0;       ///< The latest of `falls` in which it was pulled over as soon as it was up.
     float standingHeight = 0;  ///< Of the capsule, which is a ball round the hips while the puppet is limp.
     float standingRadius = 0;
 };

@@ -7,8 +7,8 @@ namespace dustup {
 /// A stick that appears wherever a finger lands on its rectangle. The game sees that finger too.
 class Joystick : public Control {
 public:
-    /// The nearest pull, in radii, that the stick tells apart. The notches are finer than any screen's pixels,
-    /// and make the same gesture give the very same tilt at every size.
+    /// The nearest pull, in radii, that the stick tells apart. The notches are finer than any screen's
+    /// pixels, and make the same gesture give the very same tilt at every size.
     static Vec2 Notched(Vec2 pull);
 
     float radius = 140;     ///< How far the finger goes for a full tilt.

@@ -34,6 +34,8 @@ constexpr float kSafeDistance = 7;
 constexpr int kHurtHealth = 170;
 constexpr int kRecoveredHealth = 290;
 constexpr float kLongestRecovery = 10;
+constexpr float kLongestStandOff = 20;
+constexpr float kStandOffRange = 7;
 
 constexpr float kFlyingSpeed = 7;
 constexpr float kSpinDegreesPerSecond = 480;
@@ -131,6 +133,7 @@ void Autopilot::ChooseAndAct() {
     const std::vector<const Brain*> opponents = Bots(IsOnItsFeet);
     const Brain* opponent = opponents.empty() ? nullptr : opponents.front();
     if (HoldsBomb()) return GetRidOfBomb(opponent);
+    if (opponent && HasLostPatience(*opponent)) return Charge(*opponent);
     if (me->Grabbing()) return opponent ? Attack(*opponent) : thumb.Lift();
     if (opponent && ShouldBackOff(*opponent)) return BackOff();
 
@@ -173,6 +176,23 @@ void Autopilot::Attack(const Brain& opponent) {
     constexpr float kNudge = 0.2f;
     if (DistanceTo(opponent) > kArmsLength) return WalkTo(opponent.Position());
     Steer(me->Grabbing() ? Normalized(Flat(opponent.Position() - me->Position())) * kNudge : kZero);
+}
+
+/// In a stand-off: it has got nowhere for a long time, and the opponent is none the worse.
+bool Autopilot::HasLostPatience(const Brain& opponent) {
+    if (opponent.Health < std::exchange(opponentHealth, opponent.Health) ||
+        Distance(me->Position(), standOffPlace) > kStandOffRange) {
+        standOffPlace = me->Position();
+        standOffSeconds = 0;
+    }
+    standOffSeconds += Time::Delta();
+    return standOffSeconds > kLongestStandOff;
+}
+
+/// Straight at it, and over the edge if need be: no route knows the way down from a ledge.
+void Autopilot::Charge(const Brain& opponent) {
+    const Vec3 way = Flat(opponent.Position() - me->Position());
+    Steer(Normalized(Length(way) > kWaypointReach ? way : Flat(me->Owner().Forward())));
 }
 
 /// When hurt it waits for its health to return, unless it is about to win the exchange.

@@ -24,6 +24,8 @@ private:
     void CarryToDoom(const Brain& victim);
     bool IsOnTarget(const Brain& victim) const;
     void Attack(const Brain& opponent);
+    bool HasLostPatience(const Brain& opponent);
+    void Charge(const Brain& opponent);
     bool ShouldBackOff(const Brain& opponent);
     void BackOff();
     void Flee(const std::vector<Vec3>& threats);
@@ -56,6 +58,10 @@ private:
     float spinSeconds = 0;
     float fuseSeconds = 0;      ///< For which it has held a bomb.
     float recoverySeconds = 0;  ///< Spent backing off; 0 while it fights.
+
+    Vec3 standOffPlace;
+    float standOffSeconds = 0;
+    int opponentHealth = 0;  ///< A frame ago.
 };
 
 }  // namespace dustup
