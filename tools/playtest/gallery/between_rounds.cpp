@@ -17,6 +17,7 @@ namespace {
 constexpr int kRounds = 8;
 constexpr double kSceneChangeSeconds = 2;
 constexpr int kRoundCoins = 300;
+constexpr int kRoundsPerWeaponOffer = 4;
 
 /// "screen-mystery-box-panel-ok": the topmost page that is showing, and the button that leads on from it.
 std::string PictureName(std::string_view button) {
@@ -65,6 +66,8 @@ void ShowEndings(Gallery& gallery) {
     GameDriver& driver = gallery.driver;
     MenuWalker walker = PhotographingWalker(gallery);
     GameData& save = *GameData::instance;
+    for (int round = 0; round < kRoundsPerWeaponOffer; ++round) save.SaveLostRounds();
+    save.popupPermission = true;
     save.SavePlayerRank(2);
     save.SaveRealRank(GameData::kLastRank - 2);
     SaveData::Instance().SavePreviousScore(ScoreData::ScoreAt(save.GetRealRank()));

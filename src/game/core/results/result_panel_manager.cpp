@@ -21,9 +21,8 @@ constexpr float kPauseBeforeLeaving = 0.25f;
 }  // namespace
 
 void ResultPanelManager::OnStart() {
-    const int earnedCoins = GameData::instance->earnedCoins;
-    currentCoinsText->SetNumber(earnedCoins);
-    totalCoinText->SetNumber(SaveData::Instance().GetCurrentScoredCoins() - earnedCoins);
+    currentCoinsText->SetNumber(GameData::instance->earnedCoins);
+    totalCoinText->SetNumber(SaveData::Instance().GetCurrentScoredCoins());
     ShowLuckyKeys(keys, goldenKey, *threeKeysBox);
 
     auto& flyIn = Require<UICollectionVFX>();

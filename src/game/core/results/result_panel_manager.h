@@ -13,9 +13,6 @@ class Text;
 /// Its object carries a `UICollectionVFX`.
 class ResultPanelManager : public Component {
 public:
-    /// After that fly-in, which shows the whole balance.
-    static constexpr int kStartOrder = 1;
-
     Ref<Text> currentCoinsText;
     Ref<Text> totalCoinText;
     Ref<GameObject> threeKeysBox;  ///< It and each of the keys carry a `KeyVfx` that is switched off.
