@@ -49,10 +49,10 @@ TEST(MapSoak, TheAutopilotFightsARoundToItsEndOnEveryOpenMap) {
     EXPECT_EQ(LoggedErrorCount(), errorsBefore);
 }
 
-TEST(HospitalSoak, ASeedPlaysTheSameRoundWhetherOrNotItIsFilmed) {
-    const std::string round = "playtest round --map 1 --size 90x160 --seed ";
-    const ProgramResult plain = RunProgram(round + "3");
-    const ProgramResult filmed = RunProgram(round + "3 --film film && test -s film/0009.png");
+TEST(HospitalSoak, ASeedPlaysTheSameRoundAtAnySizeWhetherOrNotItIsFilmed) {
+    const std::string round = "playtest round --map 1 --seed 3";
+    const ProgramResult plain = RunProgram(round);
+    const ProgramResult filmed = RunProgram(round + " --size 90x190 --film film && test -s film/0009.png");
 
     EXPECT_EQ(filmed.status, 0);
     EXPECT_THAT(plain.output, HasSubstr("\"hash\""));

@@ -10,6 +10,7 @@
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "game/core/round/game_events.h"
 #include "game/core/round/level_manager.h"
+#include "game/core/save/stored_values.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/ai/ai_manager.h"
 #include "game/fighters/brain/ai_brain.h"
@@ -63,6 +64,30 @@ TEST_F(MapContract, EveryOpenMapStartsAndRevivesSafelyKillsWhatFallsAndKeepsItsB
         for (const AiBrain* each : AiManager::Instance().aiBrains) EXPECT_FALSE(each->Dead());
         ExpectWithinBudget();
         ExpectSafeRevive();
+    }
+}
+
+class MapMissions : public OnAMap {};
+
+TEST_F(MapMissions, AreEarnedByThrowingEveryBotOffTheirOwnMap) {
+    const std::pair<int, Mission> cases[] = {
+        {3, Mission::DailyWinTrain}, {6, Mission::DailyF117KillAll}, {13, Mission::DailyWinBalloon}};
+    TrackMissions({Mission::DailyWinTrain, Mission::DailyF117KillAll, Mission::DailyWinBalloon});
+
+    for (const auto& [map, mission] : cases) {
+        SCOPED_TRACE(MapName(map));
+        const std::string completed = NumberedKey("SaveMissionCompleted", static_cast<int>(mission) - 1);
+        Open(map);
+        ASSERT_TRUE(Tap("Start"));
+        EXPECT_EQ(prefs().GetInt(completed), 0);
+
+        for (AiBrain* each : AiManager::Instance().aiBrains) {
+            each->SetUnpin();
+            each->myKiller = player();
+            Put(*each, each->Position() + kRight * 60.f);
+        }
+        ASSERT_TRUE(AdvanceUntil([] { return GameEvents::Instance().RoundIsOver; }));
+        EXPECT_EQ(prefs().GetInt(completed), 1);
     }
 }
 
