@@ -10,6 +10,7 @@
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "game/core/round/game_events.h"
 #include "game/core/round/level_manager.h"
+#include "game/core/save/save_data.h"
 #include "game/core/save/stored_values.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/ai/ai_manager.h"
@@ -53,6 +54,8 @@ protected:
 };
 
 TEST_F(MapContract, EveryOpenMapStartsAndRevivesSafelyKillsWhatFallsAndKeepsItsBudget) {
+    constexpr int kOfTheMostDetailedKind = 24;
+    prefs().SetInt(SaveData::CURRENT_SKIN, kOfTheMostDetailedKind);
     for (int map = 1; map <= kMapCount; ++map) {
         if (!Open(map)) continue;
         SCOPED_TRACE(MapName(map));

@@ -51,9 +51,9 @@ Model Heap(float size) {
     const auto puff = [size](float share, int sides) {
         return Dome(Vec3(1, 0.9f, 1) * (size * share), sides);
     };
-    const Model heap = puff(1, 14) + puff(0.68f, 10).At(-1.05f * size, 0, -0.2f * size) +
-                       puff(0.6f, 10).At(1.1f * size, 0, -0.1f * size) +
-                       puff(0.5f, 10).At(0.25f * size, 0, -0.95f * size);
+    const Model heap = puff(1, 12) + puff(0.68f, 8).At(-1.05f * size, 0, -0.2f * size) +
+                       puff(0.6f, 8).At(1.1f * size, 0, -0.1f * size) +
+                       puff(0.5f, 8).At(0.25f * size, 0, -0.95f * size);
     return heap.Graded(0xFFD0D8, 0xFFFFF5);
 }
 

@@ -126,8 +126,8 @@ Model Skyline() {
 }
 
 Model Shrub(Pigment blossom) {
-    const Model leaves = Dome({1.1f, 1.1f, 1}, 14) + Dome(0.75f, 12).At(0.9f, 0, -0.3f).Mirrored();
-    const Model flowers = Ball(0.17f, 6).Decal(blossom).AtEach({{0, 1.08f, -0.2f},
+    const Model leaves = Dome({1.1f, 1.1f, 1}, 10) + Dome(0.75f, 8).At(0.9f, 0, -0.3f).Mirrored();
+    const Model flowers = Ball(0.19f, 4).Decal(blossom).AtEach({{0, 1.08f, -0.2f},
                                                                 {-0.55f, 0.75f, -0.55f},
                                                                 {0.4f, 0.6f, -0.78f},
                                                                 {1.1f, 0.68f, -0.5f},
@@ -160,6 +160,7 @@ void AddRoad(GameObject& set) {
 }
 
 void AddRoadworks(GameObject& set) {
+    const Detail plain(0.65f);
     const Vec2 corner = kIsland / 2.f - 0.4f;
     for (const float z : {-corner.y, corner.y})
         AddBarrier(set, {-corner.x, 0, z}, {corner.x, 0, z}, "###", Trestles);

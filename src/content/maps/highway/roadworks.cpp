@@ -42,7 +42,7 @@ Model Trestles(float length, int bays) {
         Box({0.2f, 0.6f, bay - 0.2f}).Matte(kCream).Patterned(Pattern::Hazard, kCoral, 1).At(0, 1.25f, 0);
     const Model leg = Box({0.14f, 1.6f, 0.2f}, 0).Standing().Decal(kNavy) +
                       Box({0.9f, 0.16f, 0.3f}, 0).Standing().Decal(kNavy);
-    trestle += leg.Row(2, {0, 0, bay - 0.8f}) + Ball(0.2f, 8).Glowing(kGold).At(0, 1.75f, bay / 2 - 0.4f);
+    trestle += leg.Row(2, {0, 0, bay - 0.8f}) + Ball(0.2f, 6).Glowing(kGold).At(0, 1.75f, bay / 2 - 0.4f);
     return trestle.Row(bays, {0, 0, bay});
 }
 

@@ -78,6 +78,7 @@ GameObject& AddVehicle(GameObject& parent, const Model& model, Spot spot, Partic
 }  // namespace
 
 void AddTraffic(Scene& scene, float islandWidth, float tunnel) {
+    const Detail inABlur(0.7f);
     GameObject& road = scene.Create("Road");
     const float far = tunnel + kCarSize.z / 2;
     const float near = far - kRoadLength;

@@ -88,8 +88,8 @@ Model River(float length, float width) {
 }
 
 Model Fir(float height, Pigment color) {
-    return Cone(0.3f * height, 0.6f * height, 0, 7).Decal(color).At(0, 0.08f * height, 0) +
-           Cone(0.22f * height, 0.55f * height, 0, 7).Decal(color.Lighter(0.12f)).At(0, 0.45f * height, 0);
+    return Cone(0.3f * height, 0.6f * height, 0, 6).Decal(color).At(0, 0.08f * height, 0) +
+           Cone(0.22f * height, 0.55f * height, 0, 6).Decal(color.Lighter(0.12f)).At(0, 0.45f * height, 0);
 }
 
 Model Chalet() {
@@ -121,7 +121,7 @@ Model Valley(float length, std::uint64_t seed) {
     }
     valley +=
         River(length, 19).Decal(0xFFF0BE).At(0, 0.3f, 0) + River(length, 14).Decal(kRiver).At(0, 0.4f, 0);
-    for (int i = 0; i < 36; ++i)
+    for (int i = 0; i < 24; ++i)
         valley += Fir(random.Range(7.f, 12.f), random.Pick(kFoliage)).At(onLand(i % 2 ? 38 : 70));
     for (int i = 0; i < 2; ++i) valley += Chalet().Turned(0, random.Range(0.f, 90.f)).At(onLand(36));
     for (const float x : {-125.f, -78.f, 76.f, 120.f}) {

@@ -87,7 +87,7 @@ Model Desert(float length, std::uint64_t seed) {
     }
     for (int i = 0; i < 8; ++i)
         desert += Dome({9, 1.4f, 13}, 10).Decal(0xFFDD9C).At(beside(i, kVerge + 8, 60));
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 6; ++i) {
         desert +=
             Cactus().Scaled(random.Range(0.8f, 1.35f)).Turned(0, i * 155.f).At(beside(i, kVerge + 1, 27));
     }
