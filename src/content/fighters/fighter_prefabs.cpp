@@ -1,6 +1,7 @@
 #include "content/fighters/fighter_prefabs.h"
 
 #include "content/effects/fight_effects.h"
+#include "content/fighters/ground_mark.h"
 #include "content/layers.h"
 #include "content/screens/kit/theme.h"
 #include "content/skins/fighter_body.h"
@@ -32,6 +33,7 @@
 #include "game/fighters/locomotion/player_move.h"
 #include "game/presentation/cameras/look_at_camera.h"
 #include "game/presentation/effects/burn_vfx_setup.h"
+#include "game/presentation/effects/drawn_slide.h"
 
 namespace dustup {
 namespace {
@@ -76,6 +78,7 @@ FighterRig BuildFighter(GameObject& top, Physique physique) {
     const FighterRig rig = BuildMarkedRig(top, physique);
     top.tag = BrainFinder::CHAR_ROOT;
     top.Add<MassControl>();
+    top.Add<DrawnSlide>();
 
     Brain& brain = rig.character.Add<BrainType>();
     brain.Female = physique == Physique::Female;
@@ -127,6 +130,7 @@ Prefab PlayerPrefab(Physique physique) {
                 rig.puppet.getUpDelay = kPlayerGetUpDelay;
                 rig.character.Require<CharacterTriggers>().OnPlayerEvent = true;
                 rig.character.Add<PlayerMove>();
+                AddGroundMark(rig, true);
             }};
 }
 
@@ -139,6 +143,7 @@ Prefab BotPrefab(const BotOptions& options) {
                 top.Add<AiBlinkDeath>();
                 rig.character.Add<AiActions>();
                 AddSteering(rig.character, options.steering);
+                AddGroundMark(rig, false);
                 if (options.reserve) rig.character.Add<AiRuntime>();
             }};
 }

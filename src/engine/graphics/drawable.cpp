@@ -11,7 +11,13 @@ Bounds Drawable::WorldBounds() const {
     return mesh ? mesh->LocalBounds().Transformed(Placement()) : Bounds{};
 }
 
-Mat4 Drawable::Placement() const { return Owner().DrawMatrix(); }
+Mat4 Drawable::Placement() const { return DrawnPoseOf(Owner()); }
+
+Mat4 Drawable::DrawnPoseOf(const GameObject& object) const {
+    Mat4 pose = object.DrawMatrix();
+    pose[3] += Vec4(drawnOffset, 0);
+    return pose;
+}
 
 const Material& Drawable::MaterialOf(std::size_t section) const {
     return section == 0 || section > furtherMaterials.size() ? *material : *furtherMaterials[section - 1];

@@ -19,6 +19,7 @@ public:
     int paintFrame = 0;  ///< Which frame of its material's paint it shows.
     bool castShadows = true;
     bool receiveShadows = true;
+    Vec3 drawnOffset = kZero;  ///< Shifts the picture alone, in world axes.
 
     /// Where it is drawn this frame. Works while disabled or asleep, and without a graphics context.
     virtual Bounds WorldBounds() const;
@@ -37,6 +38,9 @@ public:
 protected:
     Drawable() = default;
     Drawable(MeshPtr shape, MaterialPtr look);
+
+    /// The matrix of an object that carries the mesh, or a bone of it, with `drawnOffset`.
+    Mat4 DrawnPoseOf(const GameObject& object) const;
 };
 
 }  // namespace dustup

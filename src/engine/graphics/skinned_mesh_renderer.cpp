@@ -30,7 +30,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     const float reach = kReachFromJoint * Length(mesh->LocalBounds().Size()) / 2;
     Bounds box;
     for (const Ref<GameObject>& bone : bones) {
-        const Mat4 pose = bone ? bone->DrawMatrix() : Placement();
+        const Mat4 pose = bone ? DrawnPoseOf(*bone) : Placement();
         const float margin = reach * glm::length(Vec3(pose[1]));
         box.Include(Bounds::Around(pose[3], Vec3(2 * margin)));
     }
@@ -49,7 +49,7 @@ std::size_t SkinnedMeshRenderer::BoneCount() const {
 }
 
 Mat4 SkinnedMeshRenderer::BoneMatrix(std::size_t bone) const {
-    return bone < BoneCount() && bones[bone] ? bones[bone]->DrawMatrix() * mesh->bindPoses[bone]
+    return bone < BoneCount() && bones[bone] ? DrawnPoseOf(*bones[bone]) * mesh->bindPoses[bone]
                                              : Placement();
 }
 

@@ -14,6 +14,7 @@
 #include "game/fighters/combat/monster_prop.h"
 #include "game/fighters/locomotion/character_half_controls.h"
 #include "game/presentation/cameras/follow_camera.h"
+#include "game/presentation/effects/drawn_slide.h"
 #include "game/presentation/sound/sound_manager.h"
 
 namespace dustup {
@@ -67,9 +68,11 @@ void CharacterGrab::TieFighter(RigidBody& handle, Brain& enemy) {
 
     myBrain->massControl->SetHeavyRightHand();
     Tie(HandleOf(handle), kHandleBar, *rightHand, kBodyGrip, [carrier = myBrain] { carrier->Throw(); });
+    const Vec3 lay = enemy.FighterRoot().Position();
     enemy.FighterRoot().Translate(GapOf(*joint, *rightHand));
     const float depthInFloor = Position().y - enemy.MuscleRig->Bottom();
     if (depthInFloor > 0) enemy.FighterRoot().Translate(kUp * depthInFloor);
+    enemy.FighterRoot().Require<DrawnSlide>().CatchUpWith(enemy.FighterRoot().Position() - lay);
     enemy.massControl->StopVelocity();
     StartRoutine(MakeJointBreakable(joint));
 }
