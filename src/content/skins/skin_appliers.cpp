@@ -5,6 +5,7 @@
 #include "content/weapons/weapons.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/physics/joint.h"
+#include "game/core/flow/maps.h"
 #include "game/economy/catalogue/item_template.h"
 #include "game/economy/skins/kind_appliers.h"
 #include "game/economy/skins/materials.h"
@@ -48,8 +49,14 @@ GameObject& BoneOf(GameObject& model, Bone bone) {
     return known ? *known : model.CreateChild(name);
 }
 
-Prefab SkinModel(std::string name, const SkinArt& art) {
-    return {std::move(name), [&art](GameObject& model) {
+using ArtSource = const SkinArt& (*)(int skinId);
+
+/// Only a map has so many fighters that their triangles count.
+ArtSource ArtFor(const Scene& scene) { return IsMap(scene.BuildIndex()) ? SkinArt::Of : SkinArt::CloseUpOf; }
+
+Prefab SkinModel(std::string name, int skinId, ArtSource artOf) {
+    return {std::move(name), [skinId, artOf](GameObject& model) {
+                const SkinArt& art = artOf(skinId);
                 model.Add<SkinnedMeshRenderer>(art.BodyMesh(), art.material);
                 model.CreateChild("belt").Add<MeshRenderer>(art.BuckleMesh());
                 model.CreateChild("beltback").Add<MeshRenderer>(SkinArt::HandleMesh());
@@ -72,7 +79,7 @@ Applier& AddPartApplier(Scene& scene, std::string_view folder) {
         const SkinArt& art = SkinArt::Of(item->UNIQUE_ID);
         const std::string& name = item->prefab.name;
         applier.table.push_back(
-            {.CharacterName = name, .CharacterSkin_MAT = art.material, .CharacterFBX = SkinModel(name, art)});
+            {.CharacterName = name, .CharacterSkin_MAT = art.material, .CharacterFBX = SkinModel(name, item->UNIQUE_ID, ArtFor(scene))});
     }
     return applier;
 }
@@ -86,7 +93,7 @@ void AddSolidApplier(Scene& scene) {
         const SkinArt& art = SkinArt::Of(item->UNIQUE_ID);
         art.material->name = item->prefab.name;
         applier.SolidMaterials.push_back(art.material);
-        applier.SolidEyes.push_back(art.HeadpieceMesh());
+        applier.SolidEyes.push_back(ArtFor(scene)(item->UNIQUE_ID).HeadpieceMesh());
     }
 }
 

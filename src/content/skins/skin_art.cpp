@@ -11,8 +11,8 @@
 namespace dustup {
 namespace {
 
-/// Menus show fighters much nearer than a fight does.
-constexpr float kCloseUpDetail = 1.15f;
+constexpr float kFightDetail = 1.15f;
+constexpr float kCloseUpDetail = 2.2f;
 
 const std::map<Item, std::vector<costumes::Design>>& Designs() {
     static const std::map<Item, std::vector<costumes::Design>> designs = {
@@ -58,8 +58,20 @@ const SkinArt& SkinArt::Of(int skinId) {
     static std::map<int, SkinArt> made;
     auto found = made.find(skinId);
     if (found == made.end()) {
-        const Detail closeUp(kCloseUpDetail);
+        const Detail detail(kFightDetail);
         found = made.emplace(skinId, DesignOf(skinId)()).first;
+    }
+    return found->second;
+}
+
+const SkinArt& SkinArt::CloseUpOf(int skinId) {
+    static std::map<int, SkinArt> made;
+    auto found = made.find(skinId);
+    if (found == made.end()) {
+        const MaterialPtr& material = Of(skinId).material;
+        const Detail detail(kCloseUpDetail);
+        found = made.emplace(skinId, DesignOf(skinId)()).first;
+        found->second.material = material;
     }
     return found->second;
 }
@@ -89,6 +101,13 @@ Model SkinArt::Handle() {
     const Vec3 across(-1, 1, 1);
     const Model loop = Pipe({root, corner, corner * across, root * across}, 0.088f).Glossy(costumes::kGold);
     return loop + Capsule(kLeft * 0.1f, kRight * 0.1f, 0.12f).At(kHandleBar).Painted(kStrapLayer);
+}
+
+Transform SkinArt::HandleHung(float slack) {
+    constexpr float kHangingAngle = -66;
+    const Vec3 hinge{0, kWaistHeight - BindOf(Bone::Pelvis).center.y, -0.72f};
+    const Quat swing = AngleAxis(kHangingAngle * slack, kRight);
+    return {hinge - swing * hinge, swing};
 }
 
 MeshPtr SkinArt::BodyMesh() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/skins/costume.h"
+#include "engine/base/transform.h"
 #include "engine/graphics/material.h"
 #include "game/economy/catalogue/item.h"
 
@@ -18,6 +19,8 @@ public:
     static int CountOf(Item kind);
     /// Throws for an id that is no skin's.
     static const SkinArt& Of(int skinId);
+    /// The same skin and material with rounder accessories, for a menu that shows one fighter large.
+    static const SkinArt& CloseUpOf(int skinId);
 
     Costume costume;
     MaterialPtr material;
@@ -29,6 +32,8 @@ public:
     /// These two are in the pelvis's space.
     Model Buckle() const;
     static Model Handle();
+    /// Swings the handle on its hinge: 0 stands out to be held, 1 hangs down.
+    static Transform HandleHung(float slack);
 
     MeshPtr BodyMesh() const;
     MeshPtr HeadpieceMesh() const;

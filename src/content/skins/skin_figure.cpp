@@ -61,7 +61,7 @@ Model Posed(const SkinArt& art, const Skeleton::Placement& bones) {
     std::vector<Mat4> skinning = BodyBindPoses();
     for (int bone = 0; bone < kBoneCount; ++bone) skinning[bone] = bones[bone].Matrix() * skinning[bone];
 
-    const Model belt = art.Buckle() + SkinArt::Handle();
+    const Model belt = art.Buckle() + SkinArt::Handle().Transformed(SkinArt::HandleHung(1).Matrix());
     return art.DressedBody().Posed(skinning) +
            HatAndEyes(art).Transformed(bones[IndexOf(Bone::Head)].Matrix()) +
            belt.Transformed(bones[IndexOf(Bone::Pelvis)].Matrix());

@@ -95,6 +95,7 @@ void AddWaitingWeapon(GameObject& rack, int id) {
 }  // namespace
 
 Model PodiumModel(const Hue& hue) {
+    const Detail closeUp(1.8f);
     const Model drum = Cylinder(kPodiumRadius, kPodiumHeight).Glossy(hue.bottom).At(0, -kPodiumHeight / 2, 0);
     const Model foot = Cylinder(kPodiumRadius + 0.16f, 0.2f).Matte(hue.lip).At(0, -kPodiumHeight, 0);
     const Model top = Disc(kPodiumRadius - 0.3f).Matte(hue.top).At(0, 0.01f, 0);
