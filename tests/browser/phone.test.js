@@ -8,8 +8,8 @@ before(async () => (phone = await Phone.start()));
 after(() => phone.stop());
 
 // Places on the screen, as fractions from the top left.
-const startButton = [0.5, 0.795];
-const editNameButton = [0.69, 0.28];
+const startButton = [0.5, 0.82];
+const editNameButton = [0.74, 0.173];
 const thumb = [0.5, 0.75];
 
 test('the download is at most 5 MB gzipped', (t) => {

@@ -15,7 +15,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float kFooterHeight = 252;
+constexpr float kFooterHeight = 228;
+const Place kTilePlace = Place::Sized(162, 168);
 
 void AddHeader(GameObject& column, UIStartMenu& menu, UIManager& manager) {
     GameObject& header = AddGroup(column, "Header");
@@ -34,21 +35,16 @@ void AddHeader(GameObject& column, UIStartMenu& menu, UIManager& manager) {
     }
 }
 
-void AddLevelRow(UIStartMenu& menu) {
-    menu.shopBtn =
-        AddTileButton(menu, "Shop", {kBlue, "Shop", "shop"}, Place::TopLeft({128, -304}, {176, 184})).button;
-    menu.shopBtn->Owner().Add<ShopNotification>().notification = AddBadge(*menu.shopBtn).Owner();
-    menu.lbBtn =
-        AddTileButton(menu, "Ranks", {kBlue, "Ranks", "trophy"}, Place::TopRight({-128, -304}, {176, 184}))
-            .button;
-    menu.levelText = AddText(menu, "", kTitleText, Place::Top({0, -254}, {560, 100}));
-    menu.progressBar = AddBar(menu, Place::Top({0, -348}, {552, 58})).fill;
+void AddLevelBar(UIStartMenu& menu) {
+    const Place place = Place::TopLeft({kSideMargin + 240, kProfileY}, {480, 84});
+    menu.progressBar = AddBar(menu, place).fill;
+    menu.levelText = AddText(*menu.progressBar->Owner().Parent(), "", kValueText.Sized(52), Place::Fill({30, 30}));
 }
 
 UIStartMenu::FooterButton AddFooterButton(Under row, std::string_view name, std::string_view icon,
                                           bool lockable) {
     const ButtonParts tile =
-        AddTileButton(row, std::string(name), {kBlue, name, icon}, Place::Sized(226, 180));
+        AddTileButton(row, std::string(name), {kBlue, name, icon}, kTilePlace);
     return {.button = tile.button,
             .badge = AddBadge(tile.face).Owner(),
             .lock = lockable ? &AddLock(tile.face).Owner() : nullptr};
@@ -60,12 +56,16 @@ void AddFooter(UIStartMenu& menu) {
     menu.background =
         AddPanel(menu, "Footer Strip", {Hue::Flat(kWellColor), 0, kOutline, kInk}, strip).Owner();
 
-    const LayoutGroup& row = AddRow(menu, "Footer", 32, Place::Bottom({0, kFooterHeight / 2}, {1000, 180}));
+    const LayoutGroup& row = AddRow(menu, "Footer", 12, Place::Bottom({0, kFooterHeight / 2}, {1032, 168}));
+    const UIStartMenu::FooterButton shop = AddFooterButton(row, "Shop", "shop", false);
+    menu.shopBtn = shop.button;
+    menu.shopBtn->Owner().Add<ShopNotification>().notification = shop.badge;
     menu.skinButton = AddFooterButton(row, "Skins", "shirt", false);
     menu.weaponButton = AddFooterButton(row, "Weapons", "bat", false);
     menu.missionButton = AddFooterButton(row, "Missions", "clipboard", true);
     menu.missionNotificationIcon = menu.missionButton.badge;
     menu.roomButton = AddFooterButton(row, "Room", "door", true);
+    menu.lbBtn = AddTileButton(row, "Ranks", {kBlue, "Ranks", "trophy"}, kTilePlace).button;
 }
 
 void AddDeveloperControls(GameObject& column, UIStartMenu& menu) {
@@ -96,9 +96,9 @@ void AddHomeScreen(Scene& scene, UIManager& manager) {
     menu.fullCanvas = column;
 
     AddHeader(column, menu, manager);
-    AddLevelRow(menu);
+    AddLevelBar(menu);
     AddUpgradeCards(menu, *menu.coinsText);
-    menu.startBtn = AddButton(menu, "Start", {kGreen, "FIGHT!"}, Place::Bottom({0, 384}, {760, 204})).button;
+    menu.startBtn = AddButton(menu, "Start", {kGreen, "FIGHT!"}, Place::Bottom({0, 346}, {720, 184})).button;
     menu.startBtn->Owner().Add<Breathe>(0.02f);
     AddFooter(menu);
 

@@ -1,6 +1,7 @@
 #include "content/screens/home/name_editor.h"
 
 #include "content/screens/flags.h"
+#include "content/screens/home/home_screen.h"
 #include "content/screens/kit/kit.h"
 #include "game/menus/home/flag_panel.h"
 
@@ -54,19 +55,20 @@ GameObject& AddNameEditor(Under column) {
     dimmer.SetEnabled(false);
     editor.BG = dimmer;
 
-    const Place home = Place::Top({0, -476}, {0, 0});
+    const Place home = Place::Top({260, kProfileY}, {0, 0});
     editor.defaultPoisition = AddGroup(editor, "Default Position", home);
     editor.endPosition = AddGroup(editor, "End Position", Place::Center({0, 470}, {0, 0}));
     GameObject& info = AddGroup(editor, "Info Panel", home);
     editor.infoPanel = info;
 
-    const Panel& pill =
-        AddPanel(info, "Name", {kCream, kRound, kOutline, kInk}, Place::Center({-30, 0}, {480, 96}));
-    editor.flagImage = AddFlag(pill, Place::Left({74, 0}, kFlagSize));
-    editor.playerNameText = AddText(pill, "PLAYER", kInkText, Place::Fill({126, 76}));
-    editor.editButton = AddIconButton(info, "EditName", "pencil", Place::Center({206, -2}, {}))
-                            .OnClick(editor, &FlagPanel::EditButtonClicked)
-                            .Object();
+    const Panel& pill = AddPanel(info, "Name", {kCream, kRound, kThinOutline, kInk}, Place::Sized(480, 84));
+    editor.flagImage = AddFlag(pill, Place::Left({70, 0}, kFlagSize));
+    editor.playerNameText = AddText(pill, "PLAYER", kInkText, Place::Fill({122, 96}));
+
+    // The whole pill is the button, with some room to miss it by.
+    const ButtonParts edit = AddCardButton(info, "EditName", {Hue::Flat(kClear)}, Place::Sized(480, 120));
+    AddIcon(edit.face, "pencil", Place::Right({-56, 0}, {64, 64}));
+    editor.editButton = edit.OnClick(editor, &FlagPanel::EditButtonClicked).Object();
 
     GameObject& card = Hidden(AddEditCard(info, editor));
     editor.editMode = card;

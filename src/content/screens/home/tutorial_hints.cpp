@@ -20,8 +20,8 @@ public:
 };
 
 void AddLesson(Under row, std::string_view picture, std::string_view title, std::string_view detail) {
-    GameObject& lesson = AddGroup(row, std::string(title), Place::Sized(316, 320));
-    AddIcon(lesson, picture, Place::Top({0, -100}, {190, 190}));
+    GameObject& lesson = AddGroup(row, std::string(title), Place::Sized(316, 284));
+    AddIcon(lesson, picture, Place::Top({0, -84}, {152, 152}));
     AddText(lesson, title, kInkText, Place::Bottom({0, 102}, {300, 50}));
     AddText(lesson, detail, kMutedText.Sized(30).In(kOffColor).Wrapped(), Place::Bottom({0, 44}, {300, 70}));
 }
@@ -39,7 +39,7 @@ GameObject& AddTutorialCanvas(Scene& scene) {
     GameObject& canvas = AddCanvas(scene, std::string(UITutorial::kCanvasName), UITutorial::kCanvasOrder);
 
     // It covers the upgrades, which a newcomer cannot pay for yet.
-    const Place place = Place::Bottom(kUpgradeCardsPlace.offset + Vec2(0, 42), {1008, 364});
+    const Place place = Place::Bottom(kUpgradeCardsPlace.offset + Vec2(0, 16), {1008, 312});
     const Panel& card = AddPanel(AddSafeColumn(canvas), "How To Play", kPanel, place);
     card.Owner().Add<UITutorial>();
     AddLessons(card, Place::Fill({.bottom = 14}));

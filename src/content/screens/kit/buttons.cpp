@@ -64,8 +64,8 @@ ButtonParts AddBackButton(Under column) {
 ButtonParts AddTileButton(Under parent, std::string name, const ButtonLook& look, const Place& place) {
     ButtonParts parts = AddRaisedButton(parent, std::move(name), kSmallButton.In(look.hue), place);
     GameObject& content = AddGroup(parts.face, "Content", OnFace(parts.face));
-    parts.icon = &AddIcon(content, look.icon, Place::Center({0, 20}, {100, 100}));
-    parts.label = &AddText(content, look.label, kLabelText, Place::Bottom({0, 36}, {place.size.x - 36, 40}));
+    parts.icon = &AddIcon(content, look.icon, Place::Center({0, 16}, {96, 96}));
+    parts.label = &AddText(content, look.label, kLabelText.Sized(29), Place::Bottom({0, 32}, {place.size.x - 22, 40}));
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "content/effects/prize_effects.h"
 #include "content/screens/home/home_screen.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/round/victory.h"
 #include "content/skins/skin_figure.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "game/core/hud/ui_manager.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace kit;
 
 constexpr std::string_view kSkinFolders = "ShopItems/Skins";
-constexpr float kPortraitSize = 140;
+constexpr float kPortraitSize = 120;
 
 void BuildBotIcon(GameObject& icon) {
     icon.Add<RectTransform>().SetPlace(Place::Sized(kPortraitSize, kPortraitSize));
@@ -31,8 +32,8 @@ void AddBotIcons(Scene& scene, GameObject& column) {
     auto& icons = scene.Add<UIIconManager>();
     icons.IconPlaceHolder = {"Icon", BuildBotIcon};
     icons.IconLayout =
-        AddRow(column, "Bot Icons", 10, Place::Top({0, -290}, {Canvas::kWidth, kPortraitSize}));
-    icons.middleOfScreen = AddGroup(column, "Middle", Place::Center({0, 380}, {0, 0}));
+        AddRow(column, "Bot Icons", 10, Place::Top({0, -246}, {Canvas::kWidth, kPortraitSize}));
+    icons.middleOfScreen = AddGroup(column, "Middle", Place::Center({0, 350}, {0, 0}));
     for (const ItemTemplatePtr& skin : LoadItemTemplates(kSkinFolders)) {
         icons.portraits[skin->ItemType][skin->prefab.name] = SkinPortrait(skin->UNIQUE_ID);
     }
@@ -69,7 +70,7 @@ KeyCollection& AddKeys(GameObject& column) {
     keys.transitionsVfx = AddUnlockEffect(AddModelStand(holder, "Flash", kCanvasEffectScale / 2));
 
     // At the scale at which it lands, it is as large as its slot.
-    keys.key = Hidden(AddIcon(keys, "key", Place::Center({0, 260}, {156, 156}))).Owner();
+    keys.key = Hidden(AddIcon(keys, "key", Place::Center({0, 130}, {156, 156}))).Owner();
     keys.key->SetLocalScale(kZero);
     return keys;
 }
@@ -82,6 +83,7 @@ void AddHud(Scene& scene, UIManager& manager) {
     AddPointers(scene, canvas);
 
     GameObject& column = AddSafeColumn(canvas);
+    AddVictory(column, manager);
     AddBotIcons(scene, column);
     manager.keyCollection = AddKeys(column);
 }
