@@ -81,7 +81,7 @@ GrantPanelSetup& AddBox(const HubScreen& screen, const HubPage& page, bool golde
     panel.itemImage->Owner().SetLocalScale(kZero);
     panel.prizeLooks = {
         {GrantType::Coin, {Icon("coins")}},
-        {GrantType::Goin, {Icon("goin")}},
+        {GrantType::Goin, {Icon("goins")}},
         {GrantType::Weapon, {Icon("bat"), "NEW WEAPON"}},
         {GrantType::SolidSkin, {Icon("drop"), "NEW COLOUR"}},
         {GrantType::PeopleSkin, {Icon("hardhat"), "NEW OUTFIT"}},

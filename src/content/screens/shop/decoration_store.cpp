@@ -64,7 +64,9 @@ void AddVideoOffer(UIMagazine& screen, GameObject& column, Text& balance) {
     const Place place = Place::BottomLeft({kSideMargin + 185, 125}, {370, 150});
     const ButtonParts video = AddButton(column, "FreeGoin", {kPink, "+100", "video"}, place)
                                   .OnClick(screen, &UIMagazine::Watch100PlusGoinRewardedVideo);
-    AddIcon(video.face, "goin", Place::TopRight({-16, -8}, {84, 84}));
+    AddIcon(video.Object().Child(0), "goin", Place::Sized(68, 68));
+    video.icon->Frame().SetSize({76, 76});
+    video.label->style.size = 56;
     AddWaitingMark(video.button);
     screen.goinButton = video.Object();
 
