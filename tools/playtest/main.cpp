@@ -22,6 +22,7 @@ namespace {
 constexpr int64_t kLatestDate = 253'402'300'799;
 constexpr int kMostRounds = 100'000;
 constexpr int kMostMinutes = 100'000;
+constexpr int kMostPicturesASecond = 60;
 
 /// Reads an option strictly, as a decimal number within a range.
 template <class T>
@@ -102,7 +103,9 @@ private:
         CLI::App& command = AddCommand("round", "Let the autopilot fight one round");
         AddMap(command, "The map to fight on")->required();
         command.add_option("--film", path, "Save a picture each half second")->type_name("DIR");
-        command.callback([this] { PlayRound(options, *map, path).Print(std::cout); });
+        const auto setRate = [this](int number) { filmRate = number; };
+        AddNumber<int>(command, "--film-rate", 1, kMostPicturesASecond, setRate, "Pictures a second instead");
+        command.callback([this] { PlayRound(options, *map, path, filmRate).Print(std::cout); });
     }
 
     void AddCampaign() {
@@ -159,6 +162,7 @@ private:
     CLI::App app{"Plays Dustup with no window, and prints one JSON object a line.", "playtest"};
     PlaytestOptions options;
     std::optional<int> map;
+    int filmRate = kUsualFilmRate;
     int rounds = 0;
     int minutes = 0;
     std::string path;

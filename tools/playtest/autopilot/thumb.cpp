@@ -7,7 +7,7 @@
 namespace dustup {
 
 void Thumb::Push(const Joystick& joystick, Vec3 tilt) {
-    constexpr Vec2 kRestingPlace{0.5f, 0.7f};
+    constexpr Vec2 kRestingPlace{0.5f, 0.85f};
     if (anchor) {
         Input::Get().MoveFinger(*anchor + Joystick::Notched({tilt.x, tilt.z}) * joystick.RadiusInPixels());
     } else {

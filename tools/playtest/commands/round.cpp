@@ -5,7 +5,7 @@
 
 namespace dustup {
 
-JsonObject PlayRound(const PlaytestOptions& options, int map, const std::filesystem::path& film) {
+JsonObject PlayRound(const PlaytestOptions& options, int map, const std::filesystem::path& film, int filmRate) {
     HeadlessGame game(options);
     if (ActiveScene().BuildIndex() != map) game.driver.GoToScene(map);
 
@@ -13,7 +13,7 @@ JsonObject PlayRound(const PlaytestOptions& options, int map, const std::filesys
     const auto takePicture = [&] {
         if (!film.empty()) game.driver.SavePicture(film / fmt::format("{:04}.png", pictures++));
     };
-    const FightReport report = Fight(game.driver, {.watch = takePicture});
+    const FightReport report = Fight(game.driver, {.watch = takePicture, .watchInterval = 1.0 / filmRate});
 
     return JsonObject()
         .Add("map", map)

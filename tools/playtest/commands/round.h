@@ -7,7 +7,9 @@
 
 namespace dustup {
 
-/// Lets the autopilot fight one round. With a `film` folder, a picture goes there every half second.
-JsonObject PlayRound(const PlaytestOptions& options, int map, const std::filesystem::path& film = {});
+inline constexpr int kUsualFilmRate = 2;  ///< Pictures a second.
+
+/// Lets the autopilot fight one round. With a `film` folder, `filmRate` pictures a second go there.
+JsonObject PlayRound(const PlaytestOptions& options, int map, const std::filesystem::path& film = {}, int filmRate = kUsualFilmRate);
 
 }  // namespace dustup
