@@ -15,6 +15,8 @@ namespace {
 constexpr int kFollowPriority = 10;
 constexpr int kHomePriority = 20;
 constexpr Vec3 kFallOffStation{0, 13, -12};  ///< From the body.
+/// How far above the soles the home view aims, for each unit of distance. It stands them just over the buttons.
+constexpr float kHomeLead = 0.088f;
 
 VirtualCamera& AddShot(Scene& scene, std::string name, const ArenaView& view, int priority) {
     GameObject& object =
@@ -50,7 +52,7 @@ VirtualCamera& AddFallOffShot(Scene& scene, const ArenaView& view) {
 void AddHomeShot(Scene& scene, const ArenaView& view) {
     VirtualCamera& shot = AddShot(scene, "Home camera", view, kHomePriority);
     shot.body = VirtualCamera::Body{.offset = view.homeOffset};
-    shot.aim = {.offset = {0, 0.4f, 0}};  // The buttons take the lower half of the screen.
+    shot.aim = {.offset = kUp * kHomeLead * Length(view.homeOffset)};
     shot.Owner().Add<HomeCamera>();
 }
 

@@ -10,11 +10,11 @@ class Scene;
 struct ArenaView {
     float height = 16;     ///< Of the follow rig, above the player.
     float distance = 16;   ///< Behind the player.
-    float pitch = 40;      ///< Degrees. Less than the line to the player leaves more room ahead than behind.
+    float pitch = 36;      ///< Degrees. Less than the line to the player leaves more room ahead than behind.
     float halfWidth = 13;  ///< Of the arena about x = 0. At its sides the view has turned inwards by `turn`.
     float turn = 9;
     bool home = true;                  ///< Opens close on the player, until the round begins.
-    Vec3 homeOffset{0, 7.5f, -16.5f};  ///< Of that view, from the player.
+    Vec3 homeOffset{0, 8.2f, -15};  ///< Of that view, from the player.
 };
 
 /// The main camera with its glow, the follow rig, and the views of a throw and of the home overlay.

@@ -34,6 +34,17 @@ Model Tile() {
            (light + dark + flower).Row(2, {kPipeLength, 0, 0});
 }
 
+/// A sun in the middle of the terrace, for the fight to gather on.
+Model Mosaic() {
+    const Detail smooth(1.5f);
+    constexpr Color kGlaze = Hex(0x8FD6CE);
+    const Model petals = Patch(Polygon(4, 0.42f)).Decal(0xFFF0D8).At(0, 0.02f, 5.55f).Around(24);
+    Model mosaic = Disc(4.9f).Decal(kGlaze) + Ring(4.9f, 6.2f).Decal(0x68B8C4) + petals;
+    mosaic += (Ring(4.8f, 5) + Ring(6.1f, 6.35f)).Decal(0xFFF0D8).At(0, 0.01f, 0);
+    mosaic += Patch(Star(12, 4.3f, 2.7f)).Decal(0xB4E6D8).At(0, 0.01f, 0);
+    return mosaic + (Disc(1.9f).Decal(0xFFE6B0) + Ring(1.9f, 2.15f).Decal(kGlaze)).At(0, 0.02f, 0);
+}
+
 void BuildPipe(GameObject& pipe) {
     static const MeshPtr mesh = [] {
         const Detail detail(0.7f);
@@ -86,6 +97,8 @@ void AddTiledFloor(Scene& scene) {
     // The navigation bake and the preview come before the generator starts, so all is in its place already.
     floor.GroundCollider = AddGround(scene.Create("Roof"), Bounds::Around({0, -10, 0}, {10, 20, 10}));
     floor.GroundCollider->SetLocalScale({kTerraceSize / 10, 1, kTerraceSize / 10});
+
+    AddFlooring(scene.Create("Mosaic"), Mosaic(), {{0, 0.055f, -1}});
 
     const Model tile = Tile();
     for (int row = 0; row < kRows; ++row) {

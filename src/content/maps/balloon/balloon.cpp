@@ -131,7 +131,7 @@ void BuildBalloon(Scene& scene) {
                         .sky = kAlpineDawn,
                         .timeScore = 400,
                         .killHeight = -6,
-                        .view = {.height = 18, .distance = 19, .pitch = 38}});
+                        .view = {.height = 18, .distance = 19, .pitch = 35}});
     for (std::size_t i = 0; i < kCrowns.size(); ++i) AddFightingBalloon(arena.Set(), kCrowns[i], kColors[i]);
     AddRoute(scene);
     AddFestival(arena);

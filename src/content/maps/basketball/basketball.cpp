@@ -30,15 +30,15 @@ constexpr float kBaseline = 10.5f;
 constexpr float kFenceHeight = 3.2f;
 
 Model Court() {
-    const Detail smooth(1.6f);
-    constexpr Color kPaint = Hex(0x6C70B4);
+    const Detail smooth(2.2f);
+    constexpr Color kPaint = Hex(0xF2B48E);
     constexpr float kHalfway = -9.5f;
     constexpr float kFoulLine = 1.5f;
     constexpr float kLength = kBaseline - kHalfway;
     constexpr Vec3 kMiddle{0, 0, kBaseline - kLength / 2};
     constexpr Vec3 kKeyMiddle{0, 0, (kBaseline + kFoulLine) / 2};
 
-    const Model arcFill = Ring(0, 9, 90, 270).Scaled(1, 1, 1.55f).Decal(0x3FA6A8).At(0, 0.02f, kBaseline);
+    const Model arcFill = Ring(0, 9, 90, 270).Scaled(1, 1, 1.55f).Decal(0x5CC8C0).At(0, 0.02f, kBaseline);
     const Model key = Plate(6, kBaseline - kFoulLine).At(kKeyMiddle) + Ring(0, 3, -90, 90).At(0, 0, kHalfway);
     Model lines = ChalkBox(20, kLength).At(kMiddle) + ChalkBox(6, kBaseline - kFoulLine).At(kKeyMiddle);
     lines += ChalkArc(9, 90, 270).Scaled(1, 1, 1.55f).At(0, 0, kBaseline) +
@@ -46,8 +46,11 @@ Model Court() {
     lines += ChalkArc(3, -90, 90).At(0, 0, kHalfway) + Patch(Star(5, 1.1f, 0.5f)).At(0, 0, kHalfway + 1.35f);
     lines += Plate(0.6f, kChalkWidth).Row(3, {0, 0, 1.5f}).At(3.3f, 0, 4.4f).Mirrored();
 
-    return Plate(20, kLength).Decal(kPaint).At(kMiddle) + arcFill + key.Decal(0x8A6CD0).At(0, 0.035f, 0) +
-           lines.Decal(0xDDEBFF).At(0, 0.05f, 0);
+    // The rays of a setting sun, painted from the halfway line.
+    const Model rays = Ring(3.4f, 9.4f, -5, 5).Fanned(9, -80, 80).Decal(0xF8C6A0).At(0, 0.01f, kHalfway);
+
+    return Plate(20, kLength).Decal(kPaint).At(kMiddle) + rays + arcFill + key.Decal(0x9C86EC).At(0, 0.035f, 0) +
+           lines.Decal(0xFFF8EE).At(0, 0.05f, 0);
 }
 
 /// Along x. No body is thrown over it, for its collider reaches much higher than its wire.
@@ -65,7 +68,7 @@ void AddYard(GameObject& set) {
     const Vec2 half = kYardSize / 2.f;
     AddGround(set, Rectangle(kYardSize + 2.f), 6, {kYardCenter});
     const Model asphalt =
-        Plate(kYardSize.x, kYardSize.y).Decal(0x5E5EA0).Patterned(Pattern::Speckles, 0x7474B4, 0.8f);
+        Plate(kYardSize.x, kYardSize.y).Decal(0x8A84CC).Patterned(Pattern::Speckles, 0xA09ADC, 0.8f);
     AddFlooring(set, asphalt, {kYardCenter + kDown * 0.02f});
     AddFlooring(set, Court());
 

@@ -93,7 +93,7 @@ void BuildCarousel(Scene& scene) {
          .navigation = false,
          .weaponDrop = {11.5f, 2 * kWheelRadius + 2, 0},
          .view = {
-             .height = 12.8f, .distance = 21, .pitch = 27, .halfWidth = 30, .homeOffset = {2, 8.5f, -20}}});
+             .height = 12.8f, .distance = 21, .pitch = 24, .halfWidth = 30, .homeOffset = {2, 8.5f, -20}}});
     arena.level.Owner().SetPosition(kUp * kWheelRadius);
     scene.Add<ShadowsRoundPlayer>();
     AddFunfair(arena.Set(), scene.Create("Rides"), kGroundLevel);

@@ -95,7 +95,7 @@ private:
         const Vec3 site = Position();
         ParticleEffect& shell = Require<ParticleEffect>();
         while (true) {
-            Owner().SetPosition(site + EffectRandom().InsideUnitSphere() * 14.f);
+            Owner().SetPosition(site + EffectRandom().InsideUnitSphere() * 9.f);
             shell.Play();
             co_await RealSeconds(EffectRandom().Range(1.6f, 3.f));
         }
@@ -103,11 +103,25 @@ private:
 };
 
 void AddFireworks(GameObject& rides, Vec3 place, Color color) {
-    const ParticleRecipe shell{
-        .emission = {.burst = 46},
-        .motion = {.life = {1.1f, 1.5f}, .speed = {24, 28}, .gravity = 4, .drag = 2.6f},
-        .look = {.shape = ParticleShape::Twinkle, .colors = {color, kLamp}, .size = {1.5f, 2.2f}}};
-    ParticleEffect& effect = effects::AddEffect(AddPiece(rides, "Fireworks", {place}), "Shell", {shell});
+    // Wheels of streaks, one inside the other and square to the view, which leave a glitter behind.
+    const auto wheel = [](int count, float speed, Color tint) {
+        return ParticleRecipe{
+            .emission = {.burst = count, .axis = kBack, .angle = {90}, .evenly = true, .radius = {1}},
+            .motion = {.life = {1.2f, 1.4f}, .speed = {speed}, .gravity = 1.5f, .drag = 2.2f},
+            .look = {.shape = ParticleShape::Spark,
+                     .facing = ParticleFacing::Motion,
+                     .colors = {tint},
+                     .core = kWhite,
+                     .size = {0.6f},
+                     .growth = {.start = 0.6f, .peakAt = 0.55f},
+                     .stretch = 0.3f}};
+    };
+    const ParticleRecipe glitter{
+        .emission = {.burst = 16, .delay = 0.6f, .axis = kBack, .angle = {90}, .radius = {5, 13}},
+        .motion = {.life = {0.6f, 1.2f}, .gravity = 4},
+        .look = {.shape = ParticleShape::Twinkle, .colors = {kLamp}, .size = {0.7f, 1.2f}}};
+    ParticleEffect& effect = effects::AddEffect(AddPiece(rides, "Fireworks", {place}), "Shell",
+                                                {wheel(18, 28, color), wheel(11, 15, kLamp), glitter});
     effect.UseUnscaledTime();
     effect.Owner().Add<FireworkBattery>();
 }
@@ -122,7 +136,7 @@ void AddFunfair(GameObject& set, GameObject& rides, float level) {
                 {ground});
     AddRoundabout(rides, ground + Vec3(-30, 0, 98), kTeal);
     AddRoundabout(rides, ground + Vec3(32, 0, 97), kCanvas[2]);
-    AddFireworks(rides, {-10, 46, 100}, Hex(0xFF8CC6));
+    AddFireworks(rides, {-14, 40, 100}, Hex(0xFF8CC6));
     AddFireworks(rides, {28, 36, 105}, Hex(0x7CF0FF));
 }
 

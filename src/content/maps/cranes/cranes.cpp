@@ -115,7 +115,7 @@ void BuildCranes(Scene& scene) {
                         .weaponDrop = {-6.8f, 5, 1},
                         .view = {.height = 18,
                                  .distance = 19.5f,
-                                 .pitch = 37,
+                                 .pitch = 35,
                                  .halfWidth = 9,
                                  .homeOffset = {-1.5f, 7.5f, -18}}});
     AiDataCrane& meeting = AddMeetingPlace(scene);

@@ -42,12 +42,12 @@ Contour Dodecagon(float radius) {
 }
 
 Model Flagstones() {
-    constexpr Color kInlay = Hex(0xB0B2E2);
+    constexpr Color kInlay = Hex(0xF0D8B4);
     Model floor =
-        Patch(Dodecagon(kFloorRadius)).Decal(0x9494CE).Patterned(Pattern::Bricks, 0x8382C0, {2.6f, 1, 1.7f});
-    floor += (Disc(3.1f).Decal(0x8584C4) + Ring(3.1f, 3.4f).Decal(kInlay) + Ring(7.35f, 7.6f).Decal(kInlay))
+        Patch(Dodecagon(kFloorRadius)).Decal(0xBEB0D8).Patterned(Pattern::Bricks, 0xA698CA, {2.6f, 1, 1.7f});
+    floor += (Disc(3.1f).Decal(0xA090CC) + Ring(3.1f, 3.4f).Decal(kInlay) + Ring(7.35f, 7.6f).Decal(kInlay))
                  .At(0, 0.02f, 0);
-    return floor + Patch(Star(8, 2.7f, 1.3f)).Decal(0xA2A3D8).At(0, 0.04f, 0);
+    return floor + Patch(Star(8, 2.7f, 1.3f)).Decal(0xD8C4CC).At(0, 0.04f, 0);
 }
 
 Model Parapet(float length, int bays) {
@@ -140,7 +140,7 @@ void AddFireHoles(GameObject& set) {
 }  // namespace
 
 void BuildDungeon(Scene& scene) {
-    Arena arena(scene, {.size = Vec2(22), .sky = kTorchlight, .view = {.pitch = 39}});
+    Arena arena(scene, {.size = Vec2(22), .sky = kTorchlight});
     AddFloor(arena.Set());
     AddFireHoles(arena.Set());
     AddLava(arena.Set());

@@ -7,7 +7,7 @@ namespace {
 
 using namespace map_palette;
 
-constexpr Color kSkin = Hex(0x6668C8);
+constexpr Color kSkin = Hex(0x8C94E6);
 constexpr Color kTrim = Hex(0x7DF0E0);
 constexpr float kRimHeight = -0.9f;
 

@@ -183,7 +183,7 @@ void BuildHighway(Scene& scene) {
     // The size keeps wandering bots on the island; only a chase draws them into the lanes.
     Arena arena(scene, {.size = {kIsland.x + 4, kIsland.y + 2},
                         .sky = kRushHour,
-                        .view = {.height = 17, .distance = 18, .pitch = 37}});
+                        .view = {.height = 17, .distance = 18, .pitch = 35}});
     AddRoad(arena.Set());
     AddRoadworks(arena.Set());
     AddTraffic(scene, kIsland.x, kTunnel);

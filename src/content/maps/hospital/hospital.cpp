@@ -84,7 +84,7 @@ void AddCityBelow(Arena& arena) {
 }  // namespace
 
 void BuildHospital(Scene& scene) {
-    Arena arena(scene, {.size = kRoofSize, .sky = kMorningSky, .timeScore = 300, .view = {.pitch = 40}});
+    Arena arena(scene, {.size = kRoofSize, .sky = kMorningSky, .timeScore = 300});
     AddRooftop(arena.Set());
     AddHelicopter(scene, {.position = {3, 2.1f, 17.2f}, .yaw = -125});
     AddCityBelow(arena);

@@ -8,6 +8,7 @@
 #include "content/maps/maps.h"
 #include "content/maps/stadium/goal.h"
 #include "content/maps/stadium/stand.h"
+#include "engine/base/random.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 
@@ -34,16 +35,34 @@ const Vec2 kPitchSize{21, 25};
 const Vec2 kGroundSize{24, 33};
 constexpr float kGoalLine = 12.5f;
 
+/// What the crowd has thrown onto the grass.
+Model Streamers() {
+    constexpr std::array kPapers = {kHome, kAway, kGold, kCream};
+    constexpr int kScraps = 150;
+    Random random(11);
+    Model litter;
+    for (int i = 0; i < kScraps; ++i) {
+        const Model scrap = i % 6 == 0 ? Ring(0.5f, 0.64f, 0, 150) : Plate(0.3f, 0.17f);
+        const float yaw = random.Range(0.f, 360.f);
+        const float x = random.Range(-0.5f, 0.5f) * kGroundSize.x;
+        const float z = random.Range(-0.5f, 0.5f) * kGroundSize.y;
+        if (Length({x, 0, z}) > 5) litter += scrap.Decal(random.Pick(kPapers)).Turned(0, yaw).At(x, 0, z);
+    }
+    return litter;
+}
+
 Model Pitch() {
     const Model turf =
-        Plate(kGroundSize.x + 1, kGroundSize.y + 1).Decal(0x4FC878).Patterned(Pattern::Bands, 0x45BC72, 5);
+        Plate(kGroundSize.x + 1, kGroundSize.y + 1).Decal(0x4FC878).Patterned(Pattern::Checker, 0x45BC72, 6.25f);
 
     Model end = ChalkBox(12, 5).At(0, 0, -2.5f) + Disc(0.25f).At(0, 0, -3.3f) +
                 ChalkArc(2.4f, 135, 225).At(0, 0, -3.3f);
     end += ChalkArc(1.1f, 180, 270).At(kPitchSize.x / 2, 0, 0).Mirrored();
     const Model lines = ChalkBox(kPitchSize.x, kPitchSize.y) + Plate(kPitchSize.x, kChalkWidth) +
                         ChalkArc(3.4f) + Disc(0.32f) + end.At(0, 0, kGoalLine).Mirrored(kForward);
-    return turf + lines.Decal(0xE2FAE6).At(0, 0.03f, 0);
+    // The groundsman has mown a star into the centre circle.
+    const Model emblem = Disc(3.4f).Decal(0x3CB070) + Patch(Star(5, 3, 1.35f)).Decal(0x7ADC92).At(0, 0.01f, 0);
+    return turf + emblem.At(0, 0.01f, 0) + Streamers().At(0, 0.05f, 0) + lines.Decal(0xE2FAE6).At(0, 0.03f, 0);
 }
 
 /// Lit boards, each with a design of its own.

@@ -186,7 +186,7 @@ void BuildStronghold(Scene& scene) {
                         .sky = kSunsetSky,
                         .timeScore = 400,
                         .killHeight = kMoat - 3,
-                        .view = {.height = 17, .distance = 18, .pitch = 36}});
+                        .view = {.height = 17, .distance = 18, .pitch = 35}});
     AddBastion(arena.Set());
     AddBesiegers(arena);
 

@@ -127,7 +127,7 @@ Model NightSky() {
 void BuildTower(Scene& scene) {
     Arena arena(
         scene,
-        {.size = {22, 22}, .sky = kMoonlitSky, .navigation = false, .view = {.distance = 17, .pitch = 36}});
+        {.size = {22, 22}, .sky = kMoonlitSky, .navigation = false, .view = {.distance = 17, .pitch = 35}});
     AddTowerTop(arena);
     AddBombingRaid(arena, {.minX = -6, .maxX = 6, .minZ = -6, .maxZ = 6, .height = 14});
     AddBackdrop(arena.Set(), OldTown());

@@ -88,7 +88,7 @@ void BuildTrain(Scene& scene) {
                  .killHeight = -5,
                  .navigation = false,
                  .weaponDrop = kCoachSpacing + Vec3(0, 6, -3),
-                 .view = {.height = 16, .distance = 17.5f, .pitch = 36, .homeOffset = {3.6f, 7.5f, -18}}});
+                 .view = {.height = 16, .distance = 17.5f, .pitch = 34, .homeOffset = {3.6f, 7.5f, -18}}});
     AddTrain(scene);
     AddValleyLine(scene, kSpeed);
     AddClouds(arena.Set(), {{-75, 34, 200, 7}, {8, 22, 240, 8}});

@@ -62,7 +62,7 @@ void BuildTruck(Scene& scene) {
                  .killHeight = -5,
                  .navigation = false,
                  .weaponDrop = {0, 6, 3},
-                 .view = {.height = 18.5f, .distance = 20, .pitch = 36, .homeOffset = {-2, 7.5f, -18}}});
+                 .view = {.height = 18.5f, .distance = 20, .pitch = 34, .homeOffset = {-2, 7.5f, -18}}});
     AddConvoy(scene);
     AddDesertRoad(scene, kSpeed);
     AddClouds(arena.Set(), {{-60, 34, 220, 7}, {10, 26, 250, 6}});

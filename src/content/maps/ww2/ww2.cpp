@@ -118,7 +118,7 @@ void BuildWW2(Scene& scene) {
                         .sky = kChannelSky,
                         .timeScore = 400,
                         .killHeight = kSeaLevel - 3,
-                        .view = {.height = 17, .distance = 18, .pitch = 36}});
+                        .view = {.height = 17, .distance = 18, .pitch = 35}});
     AddRunwayEnd(arena.Set());
     AddHeadland(arena);
     AddSeaAndSky(arena);
