@@ -156,7 +156,10 @@ void ToonBrush::SetViewUniforms() const {
 void ToonBrush::SetSkyUniforms(const gpu::Shader& shader) const {
     const Vec4 gradient[] = {sky.zenith.Rgba(), sky.lowSky.Rgba(), sky.horizon.Rgba(), sky.depths.Rgba()};
     shader.Set("uSky", std::span<const Vec4>(gradient));
-    shader.Set("uHorizon", Vec2(sky.horizonHeight + skyShift, 1 - sky.horizonHeight));
+    // The gradient fills what there is of the sky, and keeps some depth when the horizon leaves the screen.
+    constexpr float kShallowestSky = 0.12f;
+    const float horizon = sky.horizonHeight + skyShift;
+    shader.Set("uHorizon", Vec2(horizon, std::max(1 - horizon, kShallowestSky)));
     shader.Set("uScreen", Vec2(view.size));
 }
 
