@@ -1,4 +1,5 @@
 #include "content/layers.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
@@ -112,6 +113,15 @@ TEST_F(Brawl, ABodyLyingFaceDownIsNotLiftedThroughTheFloor) {
 
     ASSERT_TRUE(FellAndLift());
     EXPECT_FALSE(AdvanceUntil([] { return bot(0).MuscleRig->Bottom() < -0.2f; }, 1s));
+}
+
+TEST_F(Brawl, ALiftedBodyIsDrawnSlidingToTheFistAndThenWhereItIs) {
+    Start();
+    ASSERT_TRUE(FellAndLift());
+    const auto& skin = *bot(0).Owner().GetInChildren<SkinnedMeshRenderer>();
+    EXPECT_GT(Length(skin.drawnOffset), 0.1f);
+    Advance(0.3s);
+    EXPECT_EQ(Length(skin.drawnOffset), 0);
 }
 
 TEST_F(Brawl, ABotSpinsWithThePlayerAndHurlsIt) {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
+#include "game/core/flow/maps.h"
 #include "game/core/round/game_events.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
@@ -38,7 +39,7 @@ protected:
 
     /// In that skin's colours, with its headpiece and no other.
     static testing::AssertionResult Wears(const GameObject& root, int skinId) {
-        const SkinArt& art = SkinArt::Of(skinId);
+        const SkinArt& art = IsMap(root.OwningScene().BuildIndex()) ? SkinArt::Of(skinId) : SkinArt::CloseUpOf(skinId);
         if (SkinOf(root) != art.material) return testing::AssertionFailure() << "another material";
 
         std::vector<MeshPtr> headpieces;
