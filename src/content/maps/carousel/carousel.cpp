@@ -33,7 +33,7 @@ const Sky kFairgroundSky{.sun = {-0.35f, 1, -0.8f},
                          .lowSky = Hex(0x9A55C8),
                          .horizon = Hex(0xFF9FAE),
                          .depths = Hex(0x6A55C0),
-                         .horizonHeight = 0.8f,
+                         .horizonHeight = 0.68f,
                          .fogDistances = {70, 380}};
 
 /// The fight rides far above the ground, where shadows are usually cast.

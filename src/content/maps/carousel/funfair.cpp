@@ -71,7 +71,7 @@ Model RollerCoaster() {
     };
     Model coaster;
     for (int step = 0; step < kSteps; ++step) {
-        coaster += Beam(at(step), at(step + 1), 1.5f, 0).Glowing(0xFF8CC6);
+        coaster += Beam(at(step), at(step + 1), 1.5f, 0).Glowing(0xFF6FB0);
         coaster += Beam(Flat(at(step)), at(step), 0.6f, 0).Decal(0xD9CCFF);
     }
     return coaster;
@@ -95,9 +95,9 @@ private:
         const Vec3 site = Position();
         ParticleEffect& shell = Require<ParticleEffect>();
         while (true) {
-            Owner().SetPosition(site + EffectRandom().InsideUnitSphere() * 9.f);
+            Owner().SetPosition(site + EffectRandom().InsideUnitSphere() * 7.f);
             shell.Play();
-            co_await RealSeconds(EffectRandom().Range(1.6f, 3.f));
+            co_await RealSeconds(EffectRandom().Range(1.5f, 2.4f));
         }
     }
 };
@@ -112,14 +112,14 @@ void AddFireworks(GameObject& rides, Vec3 place, Color color) {
                      .facing = ParticleFacing::Motion,
                      .colors = {tint},
                      .core = kWhite,
-                     .size = {0.6f},
+                     .size = {1.4f},
                      .growth = {.start = 0.6f, .peakAt = 0.55f},
-                     .stretch = 0.3f}};
+                     .stretch = 0.16f}};
     };
     const ParticleRecipe glitter{
         .emission = {.burst = 16, .delay = 0.6f, .axis = kBack, .angle = {90}, .radius = {5, 13}},
         .motion = {.life = {0.6f, 1.2f}, .gravity = 4},
-        .look = {.shape = ParticleShape::Twinkle, .colors = {kLamp}, .size = {0.7f, 1.2f}}};
+        .look = {.shape = ParticleShape::Twinkle, .colors = {kLamp}, .size = {1, 1.6f}}};
     ParticleEffect& effect = effects::AddEffect(AddPiece(rides, "Fireworks", {place}), "Shell",
                                                 {wheel(18, 28, color), wheel(11, 15, kLamp), glitter});
     effect.UseUnscaledTime();
@@ -136,8 +136,8 @@ void AddFunfair(GameObject& set, GameObject& rides, float level) {
                 {ground});
     AddRoundabout(rides, ground + Vec3(-30, 0, 98), kTeal);
     AddRoundabout(rides, ground + Vec3(32, 0, 97), kCanvas[2]);
-    AddFireworks(rides, {-14, 40, 100}, Hex(0xFF8CC6));
-    AddFireworks(rides, {28, 36, 105}, Hex(0x7CF0FF));
+    AddFireworks(rides, {-24, 58, 100}, Hex(0xFF8CC6));
+    AddFireworks(rides, {20, 55, 105}, Hex(0x7CF0FF));
 }
 
 }  // namespace dustup
