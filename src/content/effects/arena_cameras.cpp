@@ -15,7 +15,8 @@ namespace {
 constexpr int kFollowPriority = 10;
 constexpr int kHomePriority = 20;
 constexpr Vec3 kFallOffStation{0, 13, -12};  ///< From the body.
-/// How far above the soles the home view aims, for each unit of distance. It stands them just over the buttons.
+/// How far above the soles the home view aims, for each unit of distance. It stands them just over the
+/// buttons.
 constexpr float kHomeLead = 0.088f;
 
 VirtualCamera& AddShot(Scene& scene, std::string name, const ArenaView& view, int priority) {

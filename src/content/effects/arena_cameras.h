@@ -13,7 +13,7 @@ struct ArenaView {
     float pitch = 36;      ///< Degrees. Less than the line to the player leaves more room ahead than behind.
     float halfWidth = 13;  ///< Of the arena about x = 0. At its sides the view has turned inwards by `turn`.
     float turn = 9;
-    bool home = true;                  ///< Opens close on the player, until the round begins.
+    bool home = true;               ///< Opens close on the player, until the round begins.
     Vec3 homeOffset{0, 8.2f, -15};  ///< Of that view, from the player.
 };
 

@@ -78,8 +78,9 @@ Applier& AddPartApplier(Scene& scene, std::string_view folder) {
     for (const ItemTemplatePtr& item : LoadItemTemplates(folder)) {
         const SkinArt& art = SkinArt::Of(item->UNIQUE_ID);
         const std::string& name = item->prefab.name;
-        applier.table.push_back(
-            {.CharacterName = name, .CharacterSkin_MAT = art.material, .CharacterFBX = SkinModel(name, item->UNIQUE_ID, ArtFor(scene))});
+        applier.table.push_back({.CharacterName = name,
+                                 .CharacterSkin_MAT = art.material,
+                                 .CharacterFBX = SkinModel(name, item->UNIQUE_ID, ArtFor(scene))});
     }
     return applier;
 }

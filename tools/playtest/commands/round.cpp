@@ -5,7 +5,8 @@
 
 namespace dustup {
 
-JsonObject PlayRound(const PlaytestOptions& options, int map, const std::filesystem::path& film, int filmRate) {
+JsonObject PlayRound(const PlaytestOptions& options, int map, const std::filesystem::path& film,
+                     int filmRate) {
     HeadlessGame game(options);
     if (ActiveScene().BuildIndex() != map) game.driver.GoToScene(map);
 

@@ -49,8 +49,8 @@ Model Court() {
     // The rays of a setting sun, painted from the halfway line.
     const Model rays = Ring(3.4f, 9.4f, -5, 5).Fanned(9, -80, 80).Decal(0xF8C6A0).At(0, 0.01f, kHalfway);
 
-    return Plate(20, kLength).Decal(kPaint).At(kMiddle) + rays + arcFill + key.Decal(0x9C86EC).At(0, 0.035f, 0) +
-           lines.Decal(0xFFF8EE).At(0, 0.05f, 0);
+    return Plate(20, kLength).Decal(kPaint).At(kMiddle) + rays + arcFill +
+           key.Decal(0x9C86EC).At(0, 0.035f, 0) + lines.Decal(0xFFF8EE).At(0, 0.05f, 0);
 }
 
 /// Along x. No body is thrown over it, for its collider reaches much higher than its wire.

@@ -52,8 +52,9 @@ Model Streamers() {
 }
 
 Model Pitch() {
-    const Model turf =
-        Plate(kGroundSize.x + 1, kGroundSize.y + 1).Decal(0x4FC878).Patterned(Pattern::Checker, 0x45BC72, 6.25f);
+    const Model turf = Plate(kGroundSize.x + 1, kGroundSize.y + 1)
+                           .Decal(0x4FC878)
+                           .Patterned(Pattern::Checker, 0x45BC72, 6.25f);
 
     Model end = ChalkBox(12, 5).At(0, 0, -2.5f) + Disc(0.25f).At(0, 0, -3.3f) +
                 ChalkArc(2.4f, 135, 225).At(0, 0, -3.3f);
@@ -61,8 +62,10 @@ Model Pitch() {
     const Model lines = ChalkBox(kPitchSize.x, kPitchSize.y) + Plate(kPitchSize.x, kChalkWidth) +
                         ChalkArc(3.4f) + Disc(0.32f) + end.At(0, 0, kGoalLine).Mirrored(kForward);
     // The groundsman has mown a star into the centre circle.
-    const Model emblem = Disc(3.4f).Decal(0x3CB070) + Patch(Star(5, 3, 1.35f)).Decal(0x7ADC92).At(0, 0.01f, 0);
-    return turf + emblem.At(0, 0.01f, 0) + Streamers().At(0, 0.05f, 0) + lines.Decal(0xE2FAE6).At(0, 0.03f, 0);
+    const Model emblem =
+        Disc(3.4f).Decal(0x3CB070) + Patch(Star(5, 3, 1.35f)).Decal(0x7ADC92).At(0, 0.01f, 0);
+    return turf + emblem.At(0, 0.01f, 0) + Streamers().At(0, 0.05f, 0) +
+           lines.Decal(0xE2FAE6).At(0, 0.03f, 0);
 }
 
 /// Lit boards, each with a design of its own.

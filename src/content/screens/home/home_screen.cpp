@@ -38,13 +38,13 @@ void AddHeader(GameObject& column, UIStartMenu& menu, UIManager& manager) {
 void AddLevelBar(UIStartMenu& menu) {
     const Place place = Place::TopLeft({kSideMargin + 240, kProfileY}, {480, 84});
     menu.progressBar = AddBar(menu, place).fill;
-    menu.levelText = AddText(*menu.progressBar->Owner().Parent(), "", kValueText.Sized(52), Place::Fill({30, 30}));
+    menu.levelText =
+        AddText(*menu.progressBar->Owner().Parent(), "", kValueText.Sized(52), Place::Fill({30, 30}));
 }
 
 UIStartMenu::FooterButton AddFooterButton(Under row, std::string_view name, std::string_view icon,
                                           bool lockable) {
-    const ButtonParts tile =
-        AddTileButton(row, std::string(name), {kBlue, name, icon}, kTilePlace);
+    const ButtonParts tile = AddTileButton(row, std::string(name), {kBlue, name, icon}, kTilePlace);
     return {.button = tile.button,
             .badge = AddBadge(tile.face).Owner(),
             .lock = lockable ? &AddLock(tile.face).Owner() : nullptr};

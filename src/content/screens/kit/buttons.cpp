@@ -65,7 +65,8 @@ ButtonParts AddTileButton(Under parent, std::string name, const ButtonLook& look
     ButtonParts parts = AddRaisedButton(parent, std::move(name), kSmallButton.In(look.hue), place);
     GameObject& content = AddGroup(parts.face, "Content", OnFace(parts.face));
     parts.icon = &AddIcon(content, look.icon, Place::Center({0, 16}, {96, 96}));
-    parts.label = &AddText(content, look.label, kLabelText.Sized(29), Place::Bottom({0, 32}, {place.size.x - 22, 40}));
+    parts.label =
+        &AddText(content, look.label, kLabelText.Sized(29), Place::Bottom({0, 32}, {place.size.x - 22, 40}));
     return parts;
 }
 

@@ -55,7 +55,8 @@ void BuildConfetti(GameObject& object) {
 
 void AddVictory(Under column, UIManager& manager) {
     manager.confettiVfx = {"Confetti", BuildConfetti};
-    GameObject& ribbon = AddRibbon(column, "VICTORY!", kGreen, Place::Top({0, -400}, {700, 160})).ribbon.Owner();
+    GameObject& ribbon =
+        AddRibbon(column, "VICTORY!", kGreen, Place::Top({0, -400}, {700, 160})).ribbon.Owner();
     Hidden(ribbon).Add<PopIn>();
     manager.Owner().Add<Victory>(ribbon);
 }

@@ -39,7 +39,8 @@ protected:
 
     /// In that skin's colours, with its headpiece and no other.
     static testing::AssertionResult Wears(const GameObject& root, int skinId) {
-        const SkinArt& art = IsMap(root.OwningScene().BuildIndex()) ? SkinArt::Of(skinId) : SkinArt::CloseUpOf(skinId);
+        const SkinArt& art =
+            IsMap(root.OwningScene().BuildIndex()) ? SkinArt::Of(skinId) : SkinArt::CloseUpOf(skinId);
         if (SkinOf(root) != art.material) return testing::AssertionFailure() << "another material";
 
         std::vector<MeshPtr> headpieces;
