@@ -49,8 +49,8 @@ GameObject& AddTutorialCanvas(Scene& scene) {
 void AddSteeringHint(Under joystickPanel) {
     GameObject& hint = AddGroup(joystickPanel, "Steering Hint", Place::Bottom({0, 290}, {0, 0}));
     hint.Add<UITutorial>();
-    AddText(hint, "Drag to move", kTitleText, Place::Center({0, 340}, {900, 100}));
-    AddText(hint, "Let go to throw", kValueText, Place::Center({0, 250}, {900, 70}));
+    AddText(hint, "Drag to move", kTitleText.Sized(68), Place::Center({0, 285}, {900, 100}));
+    AddText(hint, "Let go to throw", kValueText.Sized(44), Place::Center({0, 218}, {900, 70}));
     AddIcon(hint, "hand", Place::Sized(170, 170)).Owner().Add<SteeringHand>();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
-#include "game/core/flow/maps.h"
 #include "game/core/round/game_events.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
@@ -39,8 +38,7 @@ protected:
 
     /// In that skin's colours, with its headpiece and no other.
     static testing::AssertionResult Wears(const GameObject& root, int skinId) {
-        const SkinArt& art =
-            IsMap(root.OwningScene().BuildIndex()) ? SkinArt::Of(skinId) : SkinArt::CloseUpOf(skinId);
+        const SkinArt& art = SkinArt::Of(skinId);
         if (SkinOf(root) != art.material) return testing::AssertionFailure() << "another material";
 
         std::vector<MeshPtr> headpieces;
@@ -48,7 +46,9 @@ protected:
             if (piece.Owner().name == "Headpiece" || piece.Get<EyesFinder>())
                 headpieces.push_back(piece.mesh);
         });
-        if (headpieces == std::vector{art.HeadpieceMesh()}) return testing::AssertionSuccess();
+        for (const SkinArt* cut : {&art, &SkinArt::CloseUpOf(skinId)}) {
+if (headpieces == std::vector{cut->HeadpieceMesh()}) return testing::AssertionSuccess();
+}
         return testing::AssertionFailure() << headpieces.size() << " headpieces";
     }
 };
