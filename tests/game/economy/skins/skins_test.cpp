@@ -47,8 +47,8 @@ protected:
                 headpieces.push_back(piece.mesh);
         });
         for (const SkinArt* cut : {&art, &SkinArt::CloseUpOf(skinId)}) {
-if (headpieces == std::vector{cut->HeadpieceMesh()}) return testing::AssertionSuccess();
-}
+            if (headpieces == std::vector{cut->HeadpieceMesh()}) return testing::AssertionSuccess();
+        }
         return testing::AssertionFailure() << headpieces.size() << " headpieces";
     }
 };
