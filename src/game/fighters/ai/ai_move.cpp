@@ -53,21 +53,32 @@ Routine AiMove::Spin() {
 
 void AiMove::NavigateUpTo(const GameObject& target) {
     myAgent->SetDestination(target.Position() - Owner().Forward());
-    HopDownIfMarooned(target);
+    EscapeIfMarooned(target);
 }
 
-void AiMove::HopDownIfMarooned(const GameObject& target) {
-    constexpr float kLowestPerch = 1.5f;
+void AiMove::EscapeIfMarooned(const GameObject& target) {
     constexpr float kHesitation = 4;
     constexpr float kHopSpeed = 4;
+    constexpr int kMostHops = 2;
 
-    const Vec3 way = target.Position() - Position();
-    const bool marooned = myAgent->PathStatus() == NavPathStatus::Partial && way.y < -kLowestPerch;
-    maroonedTime = marooned ? maroonedTime + Time::Delta() : 0;
+    if (myAgent->PathStatus() == NavPathStatus::Complete) {
+        openGround = Position();
+        hops = 0;
+    }
+    maroonedTime = IsMarooned(target) ? maroonedTime + Time::Delta() : 0;
     if (maroonedTime < kHesitation) return;
 
     maroonedTime = 0;
-    myBrain->Jump((Normalized(Flat(way)) + kUp) * kHopSpeed, true);
+    if (++hops > kMostHops) return myBrain->FallOff();
+    myBrain->Jump((Normalized(Flat(target.Position() - Position())) + kUp) * kHopSpeed, true);
+}
+
+/// On a ledge or in a pocket. It is not, if only the target has gone where no path leads.
+bool AiMove::IsMarooned(const GameObject& target) const {
+    constexpr float kLowestLedge = 1;
+    if (myAgent->PathStatus() != NavPathStatus::Partial) return false;
+    return Position().y > target.Position().y + kLowestLedge ||
+           (openGround && myAgent->CalculatePath(*openGround).status != NavPathStatus::Complete);
 }
 
 void AiMove::HangAround() { NotSupported("HangAround"); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace dustup {
@@ -36,8 +38,9 @@ protected:
 
     /// Heads for a point one step short of the target.
     void NavigateUpTo(const GameObject& target);
-    /// A bot that was thrown onto something from which no path leads down would stay there, out of reach.
-    void HopDownIfMarooned(const GameObject& target);
+    /// A bot that was thrown where no path leads back would stay out of reach, and the round never end.
+    /// It tries to hop out, and failing that is lost like one that is off the mesh.
+    void EscapeIfMarooned(const GameObject& target);
 
     Ref<Brain> myBrain;
     Ref<AiActions> myActions;
@@ -46,8 +49,11 @@ protected:
 
 private:
     Routine Spin();
+    bool IsMarooned(const GameObject& target) const;
 
+    std::optional<Vec3> openGround;  ///< Where it last had a whole path.
     float maroonedTime = 0;
+    int hops = 0;
 };
 
 /// Chases over the navigation mesh, and does nothing else.

@@ -33,7 +33,7 @@ void AiNavmeshMove::MoveToTarget(const GameObject& targetTransform) {
 
     if (!AiManager::Instance().SpringData) return NavigateUpTo(targetTransform);
     if (!myAgent->HasPath()) FindSpringRoute(targetTransform.Position());
-    HopDownIfMarooned(targetTransform);
+    EscapeIfMarooned(targetTransform);
 }
 
 /// Walks to the goal, or to the pad that lands nearest to it, or to the pad before that, or to any pad.

@@ -83,6 +83,21 @@ TEST_F(Bots, OneThatIsMaroonedOnALedgeHopsDown) {
     EXPECT_FALSE(bot(0).Dead());
 }
 
+TEST_F(Bots, OneThatIsWalledOffIsLostButNotOneFromWhichThePlayerHides) {
+    const auto addWall = [](Scene& scene) {
+        GameObject& wall = scene.Create("Wall", {0, 4, 20});
+        wall.SetLayer(kGroundLayer);
+        wall.Add<BoxCollider>(Vec3(200, 8, 2));
+    };
+    for (const bool botIsThrownOver : {true, false}) {
+        Start({.botsAct = true, .furnish = addWall});
+        for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
+        Advance(0.2s);
+        (botIsThrownOver ? bot(0).FighterRoot() : player().FighterRoot()).Translate({0, 0, 26});
+        EXPECT_EQ(AdvanceUntil([] { return bot(0).Dead(); }, 16s), botIsThrownOver);
+    }
+}
+
 TEST_F(Bots, ASpinEndsInAThrowAndTheBotMovesOnEvenIfItLostItsLoad) {
     for (const bool losesIt : {false, true}) {
         Start({.bots = 1, .botPlaces = {{0, 0, 40}}, .botsAct = true});
