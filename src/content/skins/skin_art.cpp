@@ -11,7 +11,7 @@
 namespace dustup {
 namespace {
 
-constexpr float kFightDetail = 1.15f;
+constexpr float kFightDetail = 1;
 constexpr float kCloseUpDetail = 2.2f;
 
 const std::map<Item, std::vector<costumes::Design>>& Designs() {
