@@ -190,9 +190,12 @@ bool Autopilot::HasLostPatience(const Brain& opponent) {
 }
 
 /// Straight at it, and over the edge if need be: no route knows the way down from a ledge.
+/// For as long as that gets it nowhere, it tries the other directions in turn.
 void Autopilot::Charge(const Brain& opponent) {
+    constexpr float kVeerDegreesPerSecond = 20;
+    const Quat veer = AngleAxis(kVeerDegreesPerSecond * (standOffSeconds - kLongestStandOff), kUp);
     const Vec3 way = Flat(opponent.Position() - me->Position());
-    Steer(Normalized(Length(way) > kWaypointReach ? way : Flat(me->Owner().Forward())));
+    Steer(Length(way) > kWaypointReach ? veer * Normalized(way) : veer * kForward);
 }
 
 /// When hurt it waits for its health to return, unless it is about to win the exchange.
