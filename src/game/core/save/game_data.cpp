@@ -50,7 +50,7 @@ float ClampedAt(const auto& table, int index) { return table[std::clamp(index, 0
 
 void GameData::OnFirstCopy() {
     LoadLockItems();
-    if (Prefs::Get().GetInt(kDataVersionKey) < dataVersion) {
+    if (GetStoredInt(kDataVersionKey) < dataVersion) {
         Migrate();
         Prefs::Get().SetInt(kDataVersionKey, dataVersion);
     }
@@ -82,9 +82,9 @@ void GameData::Migrate() {
 
 // --- Maps ---
 
-int GameData::GetPlayerStage() { return Prefs::Get().GetInt(kPlayerStageKey); }
+int GameData::GetPlayerStage() { return GetStoredInt(kPlayerStageKey); }
 void GameData::UpdatePlayerStage(int stageID) { Prefs::Get().SetInt(kPlayerStageKey, stageID); }
-int GameData::GetUnlockLevelState() { return Prefs::Get().GetInt(kUnlockStateKey); }
+int GameData::GetUnlockLevelState() { return GetStoredInt(kUnlockStateKey); }
 void GameData::SetUnlockedLevelState(int state) { Prefs::Get().SetInt(kUnlockStateKey, state); }
 void GameData::UpdateUnlockStage() { AddToStoredInt(kUnlockStageKey, 1); }
 
@@ -148,9 +148,9 @@ int GameData::GetGoin() { return GetOrStoreInt(kGoinKey, 0); }
 void GameData::UpdateGoin(int value) { AddToStoredInt(kGoinKey, value); }
 
 void GameData::SaveWonRounds() { AddToStoredInt(kWonRoundsKey, 1); }
-int GameData::GetWonRounds() { return Prefs::Get().GetInt(kWonRoundsKey); }
+int GameData::GetWonRounds() { return GetStoredInt(kWonRoundsKey); }
 void GameData::SaveLostRounds() { AddToStoredInt(kLostRoundsKey, 1); }
-int GameData::GetLostRounds() { return Prefs::Get().GetInt(kLostRoundsKey); }
+int GameData::GetLostRounds() { return GetStoredInt(kLostRoundsKey); }
 
 void GameData::SavePlayerRank(int rank) { Prefs::Get().SetInt(kPlayerRankKey, rank); }
 int GameData::GetPlayerRank() { return GetOrStoreInt(kPlayerRankKey, kLastRank); }
@@ -174,7 +174,7 @@ int GameData::WholeScoreMultiplier() {
 // --- Menus ---
 
 void GameData::SetUIPanelState(int state) { Prefs::Get().SetInt(kPanelStateKey, state); }
-int GameData::GetUIPanelState() { return Prefs::Get().GetInt(kPanelStateKey, kResultPanel); }
+int GameData::GetUIPanelState() { return GetStoredInt(kPanelStateKey, kResultPanel); }
 
 void GameData::SetItemNotificationOn(int itemID, int state, Item itemType) {
     if (const auto key = BadgeKey(itemID)) Prefs::Get().SetInt(*key, state);
@@ -183,7 +183,7 @@ void GameData::SetItemNotificationOn(int itemID, int state, Item itemType) {
 
 bool GameData::GetItemNotificationState(int itemID) {
     const auto key = BadgeKey(itemID);
-    return key && Prefs::Get().GetInt(*key) == 1;
+    return key && GetStoredInt(*key) == 1;
 }
 
 void GameData::SetSkinNotificationState(Item skinType, int state) {
@@ -193,8 +193,7 @@ void GameData::SetSkinNotificationState(Item skinType, int state) {
 }
 
 int GameData::GetSkinNotificationState(Item skinType) {
-    return Prefs::Get().GetInt(
-        NumberedKey(kSkinPageBadgeKey, NotificationSkinMaps::GetNotificationMapId(skinType)));
+    return GetStoredInt(NumberedKey(kSkinPageBadgeKey, NotificationSkinMaps::GetNotificationMapId(skinType)));
 }
 
 }  // namespace dustup

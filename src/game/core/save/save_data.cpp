@@ -25,7 +25,7 @@ int SaveData::GetCurrentScoredCoins() { return GetOrStoreInt(SCORED_COINS, 0); }
 void SaveData::SaveScoredCoins(int totalScoredCoins) { Prefs::Get().SetInt(SCORED_COINS, totalScoredCoins); }
 void SaveData::AddScoredCoins(int amount) { AddToStoredInt(SCORED_COINS, amount); }
 
-int SaveData::GetKeysCount() { return Prefs::Get().GetInt(KEY); }
+int SaveData::GetKeysCount() { return GetStoredInt(KEY); }
 void SaveData::AddLuckyKey() { Prefs::Get().SetInt(KEY, std::clamp(AddToStoredInt(KEY, 1), 0, kMostKeys)); }
 void SaveData::ResetLuckyKeys() { Prefs::Get().SetInt(KEY, 0); }
 
@@ -36,7 +36,7 @@ int SaveData::GetVirtualLevel() { return GetOrStoreInt(VIRTUAL_LEVEL, 1); }
 void SaveData::SaveVirtualLevel(bool /*reset*/) {
     GameData& gameData = *GameData::instance;
     const int stage = gameData.GetPlayerStage();
-    int level = Prefs::Get().GetInt(VIRTUAL_LEVEL);
+    int level = GetStoredInt(VIRTUAL_LEVEL);
     if (level == stage) level = 0;
 
     // A new map stays next in line until it has really been played, which costs the cycle no turn.
@@ -49,9 +49,9 @@ void SaveData::SaveVirtualLevel(bool /*reset*/) {
 }
 
 void SaveData::SaveGameRounds() { AddToStoredInt(ROUND, 1); }
-int SaveData::GetGameRounds() { return Prefs::Get().GetInt(ROUND); }
+int SaveData::GetGameRounds() { return GetStoredInt(ROUND); }
 void SaveData::SaveRateState(bool state) { Prefs::Get().SetInt(RATE_STATE, state ? 1 : 0); }
-int SaveData::GetRateState() { return Prefs::Get().GetInt(RATE_STATE); }
+int SaveData::GetRateState() { return GetStoredInt(RATE_STATE); }
 
 void SaveData::SaveTotalScore(int score) { AddToStoredInt(TOTAL_SCORE, score); }
 void SaveData::SaveTotalProgressScore(int score) { AddToStoredInt(TOTAL_PROGRESS_SCORE, score); }
@@ -59,15 +59,13 @@ int SaveData::GetTotalScore() { return GetOrStoreInt(TOTAL_SCORE, 0); }
 int SaveData::GetTotalProgressScore() { return GetOrStoreInt(TOTAL_PROGRESS_SCORE, 0); }
 
 void SaveData::SavePreviousScore(int score) { Prefs::Get().SetInt(PREVIOUS_SCORE, score); }
-int SaveData::GetPreviousScore() { return Prefs::Get().GetInt(PREVIOUS_SCORE); }
+int SaveData::GetPreviousScore() { return GetStoredInt(PREVIOUS_SCORE); }
 void SaveData::SavePreviousProgressScore(int score) { Prefs::Get().SetInt(PREVIOUS_PROGRESS_SCORE, score); }
-int SaveData::GetPreviousProgressScore() { return Prefs::Get().GetInt(PREVIOUS_PROGRESS_SCORE); }
+int SaveData::GetPreviousProgressScore() { return GetStoredInt(PREVIOUS_PROGRESS_SCORE); }
 
 // --- Skins and weapons ---
 
-bool SaveData::HasPurchasedItem(int itemCode) {
-    return Prefs::Get().GetInt(NumberedKey(SHOP, itemCode)) == 1;
-}
+bool SaveData::HasPurchasedItem(int itemCode) { return GetStoredInt(NumberedKey(SHOP, itemCode)) == 1; }
 
 void SaveData::SaveItemPurchase(int itemCode) {
     if (Contains(GlobalData::instance->ExoticUniqueIds, itemCode)) {
@@ -81,7 +79,7 @@ void SaveData::SaveItemGifted(int itemCode) {
     Prefs::Get().SetInt(NumberedKey(GIFT, itemCode), 1);
 }
 
-bool SaveData::HasGrantedGift(int itemCode) { return Prefs::Get().GetInt(NumberedKey(GIFT, itemCode)) == 1; }
+bool SaveData::HasGrantedGift(int itemCode) { return GetStoredInt(NumberedKey(GIFT, itemCode)) == 1; }
 void SaveData::RemoveItemGifted(int itemCode) { Prefs::Get().SetInt(NumberedKey(GIFT, itemCode), 0); }
 
 bool SaveData::AllSkinsClaimed() {
@@ -94,7 +92,7 @@ bool SaveData::AllSkinsClaimed() {
 void SaveData::SaveUnlockedCountOnType(int count, Item type) {
     Prefs::Get().SetInt(UnlockedCountKey(type), count);
 }
-int SaveData::GetUnlockedCountOnType(Item type) { return Prefs::Get().GetInt(UnlockedCountKey(type)); }
+int SaveData::GetUnlockedCountOnType(Item type) { return GetStoredInt(UnlockedCountKey(type)); }
 
 int SaveData::GetCurrentSkin() { return GetEquipped(CURRENT_SKIN, kStarterSkin); }
 int SaveData::GetCurrentWeapon() { return GetEquipped(CURRENT_WEAPON, kStarterWeapon); }
@@ -116,7 +114,7 @@ bool SaveData::AddRvAndCheckResult(int itemId) {
     return AddToStoredInt(NumberedKey(HERO_RV_COUNTER, itemId), 1) >= kVideosForHero;
 }
 
-int SaveData::GetRvCounter(int itemId) { return Prefs::Get().GetInt(NumberedKey(HERO_RV_COUNTER, itemId)); }
+int SaveData::GetRvCounter(int itemId) { return GetStoredInt(NumberedKey(HERO_RV_COUNTER, itemId)); }
 
 // --- Decorations ---
 
@@ -133,6 +131,6 @@ std::vector<int> SaveData::GetAllPurchasedRoomItems() { return GetStoredIntArray
 void SaveData::SaveUnlockedCount_MagazineItems(int count) {
     Prefs::Get().SetInt(MAGAZINE_UNLOCKED_COUNT, count);
 }
-int SaveData::GetUnlockedCount_MagazineItems() { return Prefs::Get().GetInt(MAGAZINE_UNLOCKED_COUNT); }
+int SaveData::GetUnlockedCount_MagazineItems() { return GetStoredInt(MAGAZINE_UNLOCKED_COUNT); }
 
 }  // namespace dustup

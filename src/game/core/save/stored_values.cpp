@@ -18,10 +18,18 @@ constexpr int64_t kTicksAtYear10000 = 3'155'378'976'000'000'000;
 constexpr int64_t kTickBits = (int64_t{1} << 62) - 1;
 constexpr int64_t kLocalTimeMark = std::numeric_limits<int64_t>::min();
 
+int WithinLimits(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, -kLargestStoredInt, kLargestStoredInt));
+}
+
 }  // namespace
 
+int GetStoredInt(std::string_view key, int fallback) {
+    return WithinLimits(Prefs::Get().GetInt(key, fallback));
+}
+
 int GetOrStoreInt(std::string_view key, int fallback) {
-    if (const auto value = Prefs::Get().FindInt(key)) return *value;
+    if (const auto value = Prefs::Get().FindInt(key)) return WithinLimits(*value);
     Prefs::Get().SetInt(key, fallback);
     return fallback;
 }
@@ -33,9 +41,7 @@ float GetOrStoreFloat(std::string_view key, float fallback) {
 }
 
 int AddToStoredInt(std::string_view key, int amount, int fallback) {
-    using Limits = std::numeric_limits<int>;
-    const int64_t exact = int64_t{Prefs::Get().GetInt(key, fallback)} + amount;
-    const int sum = static_cast<int>(std::clamp<int64_t>(exact, Limits::min(), Limits::max()));
+    const int sum = WithinLimits(int64_t{GetStoredInt(key, fallback)} + amount);
     Prefs::Get().SetInt(key, sum);
     return sum;
 }

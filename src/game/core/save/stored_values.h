@@ -18,12 +18,17 @@ inline std::string NumberedKey(std::string_view prefix, int id) {
     return std::string(prefix) + std::to_string(id);
 }
 
+/// No play reaches this. A stored number beyond it reads as this, so that sums of what is stored cannot
+/// overflow.
+inline constexpr int kLargestStoredInt = 1'000'000'000;
+
+int GetStoredInt(std::string_view key, int fallback = 0);
+
 /// Reads a key, storing `fallback` first if it is missing.
 int GetOrStoreInt(std::string_view key, int fallback);
 float GetOrStoreFloat(std::string_view key, float fallback);
 
-/// Adds to a key, which counts as `fallback` if it is missing, and returns the sum. It stops at the ends of
-/// `int` rather than wrap.
+/// Adds to a key, which counts as `fallback` if it is missing, and returns the sum.
 int AddToStoredInt(std::string_view key, int amount, int fallback = 0);
 
 /// An array is Base64 text of the tag byte 1 and then four bytes an integer, least significant first.

@@ -31,8 +31,7 @@ std::string TimeTracker::GetLastRoomUpdateTime() const { return Prefs::Get().Get
 void TimeTracker::SaveLastRoomUpdateTime(std::string_view time) { Prefs::Get().SetString(ROOM, time); }
 
 std::string TimeTracker::GetLastMissionUpdateTime(MissionType type) const {
-    return Prefs::Get().GetInt(MISSION_TIMER_STARTED) == 1 ? Prefs::Get().GetString(MissionTimeKey(type))
-                                                           : Now();
+    return GetStoredInt(MISSION_TIMER_STARTED) == 1 ? Prefs::Get().GetString(MissionTimeKey(type)) : Now();
 }
 
 void TimeTracker::SaveLastMissionUpdateTime(MissionType type, std::string_view time) {

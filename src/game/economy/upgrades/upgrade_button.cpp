@@ -62,7 +62,7 @@ int UpgradeButton::Stage() const { return std::invoke(terms.getStage, *GameData:
 
 bool UpgradeButton::HasEverUpgraded() { return !UIStartMenu::CheckIfFirstTime(); }
 
-bool UpgradeButton::HasRVEverWatched() { return Prefs::Get().GetInt(RV_WATCHED) != 0; }
+bool UpgradeButton::HasRVEverWatched() { return GetStoredInt(RV_WATCHED) != 0; }
 
 bool UpgradeButton::IsUpgradeAtMax() const { return Stage() >= Count(terms.prices); }
 
@@ -70,9 +70,7 @@ bool UpgradeButton::CanPlayerAffordIt() const {
     return SaveData::Instance().GetCurrentScoredCoins() >= GetExpectedCost();
 }
 
-bool UpgradeButton::TimesInARow() const {
-    return Prefs::Get().GetInt(terms.timesInARowKey) >= kPurchasesInARow;
-}
+bool UpgradeButton::TimesInARow() const { return GetStoredInt(terms.timesInARowKey) >= kPurchasesInARow; }
 
 int UpgradeButton::GetExpectedCost() const {
     return terms.prices[std::clamp(Stage(), 0, Count(terms.prices) - 1)];

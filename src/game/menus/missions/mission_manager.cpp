@@ -54,7 +54,7 @@ void MissionManager::LoadCurrentMissions() {
     StatusBasedOnSaveData();
     ListsBasedOnStatus();
 
-    if (Prefs::Get().GetInt(TimeTracker::MISSION_TIMER_STARTED) != 1) InitFirstGame();
+    if (GetStoredInt(TimeTracker::MISSION_TIMER_STARTED) != 1) InitFirstGame();
     if (dailyExpired) DrawMissions(MissionType::Daily);
     if (weeklyExpired) {
         DrawMissions(MissionType::Weekly);

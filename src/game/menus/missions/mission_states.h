@@ -29,9 +29,7 @@ public:
     }
 
 private:
-    static bool IsSet(std::string_view flag, int id) {
-        return Prefs::Get().GetInt(NumberedKey(flag, id)) == 1;
-    }
+    static bool IsSet(std::string_view flag, int id) { return GetStoredInt(NumberedKey(flag, id)) == 1; }
     static void Store(std::string_view flag, int id, int value) {
         Prefs::Get().SetInt(NumberedKey(flag, id), value);
     }
