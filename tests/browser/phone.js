@@ -38,9 +38,11 @@ function serve() {
 function countPlayedTime() {
     let last = performance.now();
     window.playedSeconds = 0;
+    window.playedFrames = 0;
     (function count(now) {
         window.playedSeconds += Math.min(Math.max(now - last, 0) / 1000, 0.1);
         last = now;
+        if (document.getElementById('cover')?.hidden) ++window.playedFrames;
         requestAnimationFrame(count);
     })(last);
 }
@@ -91,7 +93,9 @@ class Phone {
 
     async #awaitHome() {
         await this.until(() => this.page.isHidden('#cover'), { withinGameSeconds: 120 });
-        await this.playFor(6);
+        // A scene loads a slice a frame, and then the wipe takes its time.
+        await this.page.waitForFunction(() => window.playedFrames > 90);
+        await this.playFor(4);
     }
 
     /** What the page says in a browser that `takeAway` has crippled. */
