@@ -3,7 +3,6 @@
 #include "content/maps/maps.h"
 #include "content/room/room_scene.h"
 #include "content/scenes/boot_scene.h"
-#include "content/scenes/closed_scene.h"
 #include "content/screens/gift_scene.h"
 #include "content/screens/leaderboard/leaderboard_scene.h"
 #include "content/screens/missions_scene.h"

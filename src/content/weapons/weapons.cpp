@@ -9,7 +9,6 @@
 #include "content/layers.h"
 #include "content/weapons/weapon_kit.h"
 #include "engine/base/lists.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
@@ -27,7 +26,6 @@ constexpr int kGoldenWeapon = 1049;
 constexpr float kCloseUpDetail = 1.4f;
 constexpr float kGoldenBloom = 0.5f;
 constexpr float kGlintRadius = 1.7f;
-constexpr int kPictureSize = 320;
 
 /// Enough that a round weapon soon stops rolling, and a held one does not whirl about its own length.
 constexpr float kSpinDamping = 3;
@@ -139,19 +137,6 @@ GameObject& AddWeaponFigure(GameObject& parent, int id, float size) {
     figure.SetLocalPosition(-seen.Center() * scale);
     AddLooks(figure, id);
     return figure;
-}
-
-void ComposeWeaponPicture(Scene& scene, int id) {
-    Camera& camera = scene.Create("Camera", kBack * 5.f).Add<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 0.54f;
-    camera.outlineScale = 2;
-    AddWeaponFigure(scene.Create("Weapon"), id);
-}
-
-SpritePtr WeaponPicture(int id) {
-    return Sprite::Photo(fmt::format("Weapon {}", id), glm::ivec2(kPictureSize),
-                         [id](Scene& scene) { ComposeWeaponPicture(scene, id); });
 }
 
 }  // namespace dustup

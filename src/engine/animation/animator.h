@@ -40,10 +40,8 @@ public:
     /// It stays set until a transition uses it up.
     void SetTrigger(AnimationId name) { SetBool(name, true); }
     float GetFloat(AnimationId name) const { return parameters.Get(name); }
-    bool GetBool(AnimationId name) const { return parameters.Get(name) != 0; }
 
     void SetLayerWeight(int layer, float weight);
-    float LayerWeight(int layer) const { return layers.at(layer).wantedWeight; }
 
     /// Starts a state from its beginning, in whichever layer has it, and shows its first pose at once.
     /// A name that no layer has is an error.

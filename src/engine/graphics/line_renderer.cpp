@@ -32,11 +32,6 @@ void AddSegment(Mesh& mesh, Vec3 from, Vec3 to, float radius) {
 
 LineRenderer::LineRenderer(float width) : width(width) { mesh = cord; }
 
-void LineRenderer::SetPositionCount(std::size_t count) {
-    points.resize(count, points.empty() ? Vec3(0) : points.back());
-    Rebuild();
-}
-
 void LineRenderer::SetPosition(std::size_t index, Vec3 position) {
     if (index >= points.size()) points.resize(index + 1, position);
     points[index] = position;

@@ -9,8 +9,6 @@ class LineRenderer : public Drawable {
 public:
     explicit LineRenderer(float width = 0.2f);
 
-    std::size_t PositionCount() const { return points.size(); }
-    void SetPositionCount(std::size_t count);
     Vec3 Position(std::size_t index) const { return points[index]; }
     /// Lengthens the line if `index` is beyond its end.
     void SetPosition(std::size_t index, Vec3 position);

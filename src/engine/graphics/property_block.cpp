@@ -59,11 +59,6 @@ void PropertyBlock::SetTextureOffset(std::string_view name, Vec2 offset) {
     if (Check(name == "_MainTex", name)) textureOffset = offset;
 }
 
-Vec2 PropertyBlock::GetTextureOffset(std::string_view name) const {
-    Check(name == "_MainTex", name);
-    return TextureOffset();
-}
-
 float PropertyBlock::Value(Float which) const { return floats[which].value_or(kFloats[which].unset); }
 
 float PropertyBlock::Relative(Float which) const { return Value(which) / kFloats[which].unset; }

@@ -32,7 +32,6 @@ public:
     void SetColor(std::string_view name, Color value);
     Color GetColor(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vec2 offset);
-    Vec2 GetTextureOffset(std::string_view name) const;
 
     float Value(Float which) const;
     /// The value over its unset value: 1 for the house look.

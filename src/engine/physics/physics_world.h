@@ -46,7 +46,6 @@ public:
 
     /// Every layer meets every other until told otherwise. This governs triggers too, and never queries.
     void SetLayersCollide(int a, int b, bool collide);
-    LayerMask LayersMetBy(int layer) const { return layersMet[layer]; }
 
     // --- Queries. They see the colliders as they are now, even if those have only just been moved. ---
 

@@ -39,7 +39,6 @@ public:
     /// Loads with no slices and no holding: the scene is active from the start of the next frame.
     void LoadAtOnce(int buildIndex);
     void LoadAtOnce(const SceneDefinition& definition, int buildIndex = Scene::kNoBuildIndex);
-    bool IsLoading() const { return load != nullptr; }
 
     /// Raised after the new scene's creation callbacks and before its start callbacks.
     Event<Scene&> sceneLoaded;

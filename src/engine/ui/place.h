@@ -35,7 +35,6 @@ struct Place {
 
     /// As wide as the parent, along its top or bottom edge.
     static Place TopStrip(float height) { return {{0, 1}, {1, 1}, {0, 0}, {0, height}, {0.5f, 1}}; }
-    static Place BottomStrip(float height) { return {{0, 0}, {1, 0}, {0, 0}, {0, height}, {0.5f, 0}}; }
 };
 
 }  // namespace dustup

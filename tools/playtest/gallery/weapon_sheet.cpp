@@ -2,6 +2,7 @@
 
 #include "content/weapons/weapons.h"
 #include "engine/graphics/atmosphere.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/photo.h"
 #include "engine/scene/scene.h"
 #include "playtest/gallery/gallery.h"
@@ -13,7 +14,11 @@ void ShowWeapons(Gallery& gallery) {
     for (const int id : WeaponIds()) {
         cells.push_back(TakePhoto(glm::ivec2(240), [id](Scene& scene) {
             scene.Add<Atmosphere>(Sky{.horizonHeight = 0});
-            ComposeWeaponPicture(scene, id);
+            Camera& camera = scene.Create("Camera", kBack * 5.f).Add<Camera>();
+            camera.orthographic = true;
+            camera.orthographicSize = 0.54f;
+            camera.outlineScale = 2;
+            AddWeaponFigure(scene.Create("Weapon"), id);
         }));
     }
     gallery.AddSheet("weapons", cells, 10);

@@ -23,13 +23,4 @@ inline const Sky kDuskSky{.sun = {-0.85f, 0.9f, -0.5f},
                           .horizon = Hex(0xFFD9A8),
                           .depths = Hex(0x9C86E0)};
 
-/// Also for space and for halls: fighters stay bright, and all that is far goes to indigo.
-inline const Sky kNightSky{.sunlit = {0.94f, 0.94f, 1.02f},
-                           .halfLit = {0.8f, 0.78f, 0.95f},
-                           .shade = {0.52f, 0.48f, 0.82f},
-                           .zenith = Hex(0x1C1646),
-                           .lowSky = Hex(0x2E2570),
-                           .horizon = Hex(0x4A3590),
-                           .depths = Hex(0x2B1F5C)};
-
 }  // namespace dustup

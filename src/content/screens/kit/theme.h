@@ -54,7 +54,6 @@ inline constexpr PanelStyle kSmallButton{kBlue, 36, kOutline, kInk, 12, 10, true
 // --- The page ---
 
 inline constexpr float kSideMargin = 40;
-inline constexpr float kBottomMargin = 60;
 /// The middle of the row of counters, from the top of the column.
 inline constexpr float kHeaderY = -120;
 inline constexpr float kIconButtonSize = 124;

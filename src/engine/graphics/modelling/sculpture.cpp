@@ -63,11 +63,6 @@ Lump& Lump::Blend(float distance) {
     return *this;
 }
 
-Lump& Lump::Carve() {
-    carves = true;
-    return *this;
-}
-
 Lump& Lump::OnBone(int own, int reflected) {
     bone = own;
     reflectedBone = reflected;
@@ -99,10 +94,8 @@ float Sculpture::Distance(Vec3 point) const {
     if (mirrored) point.x = std::abs(point.x);
     float distance = kFar;
     for (const Lump& lump : lumps) {
-        if (!lump.carves && IsBeyond(lump, point, distance + lump.blend)) continue;
-        const float own = lump.Distance(point);
-        distance =
-            lump.carves ? -SmoothMin(-distance, own, lump.blend) : SmoothMin(distance, own, lump.blend);
+        if (IsBeyond(lump, point, distance + lump.blend)) continue;
+        distance = SmoothMin(distance, lump.Distance(point), lump.blend);
     }
     return -SmoothMin(-distance, point.y - floor, kFloorBlend);
 }
@@ -152,7 +145,6 @@ BoneWeights Sculpture::Weigh(Vec3 point, float falloff) const {
     std::array<float, kMaxBones> distances;
     distances.fill(kFar);
     for (const Lump& lump : lumps) {
-        if (lump.carves) continue;
         distances[lump.bone] = std::min(distances[lump.bone], lump.Distance(point));
         if (mirrored)
             distances[lump.reflectedBone] =

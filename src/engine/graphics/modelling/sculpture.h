@@ -10,8 +10,6 @@ namespace dustup {
 struct Lump {
     /// How far it melts into the lumps before it.
     Lump& Blend(float distance);
-    /// Scoops its shape out of the lumps before it.
-    Lump& Carve();
     /// The bone that moves its skin and, in a mirrored sculpture, the one that moves its reflection.
     Lump& OnBone(int own, int reflected);
     Lump& OnBone(int own) { return OnBone(own, own); }
@@ -23,7 +21,6 @@ struct Lump {
     Vec3 to{0};
     Vec3 radii{1};  ///< Of an ellipsoid; a limb has its two end radii in x and y.
     float blend = 0.15f;
-    bool carves = false;
     int bone = 0;
     int reflectedBone = 0;
 };
