@@ -8,6 +8,7 @@
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/jump_pad.h"
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/mountain.h"
 #include "content/maps/kit/platform_volume.h"
 #include "content/maps/maps.h"
 #include "game/fighters/ai/ai_manager.h"
@@ -62,20 +63,6 @@ void AddRoute(Scene& scene) {
         balloon.Spring = AddJumpPad(route, plan).Owner();
         pads.springs.push_back(balloon.Spring);
     }
-}
-
-/// Five ridges run down from a ragged cap of snow.
-Model Mountain(float radius, float height) {
-    constexpr float kSnowLine = 0.66f;
-    const auto ridged = [height](Vec3 point) {
-        const float ridge = std::cos(5 * std::atan2(point.x, point.z));
-        const float sag = 0.16f * ridge * Square(point.y / height) * (height - point.y);
-        return point + Flat(point) * (0.16f * ridge) - kUp * (3 * sag);
-    };
-    const Contour slope = {{radius, 0}, {0.6f * radius, 0.33f * height}, {0.3f * radius, kSnowLine * height}};
-    const Contour cap = {slope.back(), {0.06f * radius, 0.96f * height}, {0, height}};
-    return (Lathe(slope, 0, 20).Graded(0x4FC48A, 0x7F6FE8) + Lathe(cap, 0, 20).Decal(0xFFFFFF))
-        .Warped(ridged);
 }
 
 Model Valley() {

@@ -35,11 +35,7 @@ constexpr float kFireRadius = 0.55f;
 constexpr float kWarningSeconds = 3;
 
 /// Twelve sides, one of which faces the camera.
-Contour Dodecagon(float radius) {
-    Contour outline;
-    for (int corner = 0; corner < 12; ++corner) outline.push_back(Polar(30.f * corner - 105, radius));
-    return outline;
-}
+Contour Dodecagon(float radius) { return RegularOutline(12, radius, -105); }
 
 Model Flagstones() {
     constexpr Color kInlay = Hex(0xF0D8B4);

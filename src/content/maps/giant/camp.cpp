@@ -68,13 +68,6 @@ Model Sheep() {
     return sheep + head.At(0, 1.5f, -1.25f);
 }
 
-Model Fir(float height) {
-    const Model tier = Lathe({{0.27f, 0}, {0, 0.5f}}, 0, 6);
-    return (tier.Decal(0x2F9C7C).At(0, 0.08f, 0) + tier.Scaled(0.8f).Decal(0x3DB086).At(0, 0.36f, 0) +
-            tier.Scaled(0.58f, 0.75f, 0.58f).Decal(0x52C490).At(0, 0.62f, 0))
-        .Scaled(height);
-}
-
 Model Paling(float length, int) {
     const int count = static_cast<int>(std::round(length / 1.15f));
     const Model stake =

@@ -14,8 +14,6 @@ Model CheeseStack();
 /// A picked bone, 2.4 long.
 Model OldBone();
 Model Sheep();
-/// For the backdrop.
-Model Fir(float height);
 
 /// A `Barrier` of split logs.
 Model Paling(float length, int bays);

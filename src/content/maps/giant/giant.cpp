@@ -7,7 +7,9 @@
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/jump_pad.h"
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/mountain.h"
 #include "content/maps/kit/railing.h"
+#include "content/maps/kit/trees.h"
 #include "content/maps/maps.h"
 #include "engine/base/random.h"
 #include "engine/physics/colliders.h"
@@ -131,8 +133,7 @@ Model Highlands() {
     }
     for (float x = -80; x < 110; x += 23) {
         const float height = random.Range(24.f, 36.f);
-        const Model peak = Cone(24, height, 0, 6).Decal(0x8CA4D8).Banded(kWhite, 0.72f * height, height + 1);
-        land += peak.Turned(0, x).At(x, 0, random.Range(78.f, 96.f));
+        land += Mountain(24, height, {0x4CAE88, 0x8CA4D8}).Turned(0, x).At(x, 0, random.Range(78.f, 96.f));
     }
     return land.At(0, kValley, 0);
 }

@@ -5,6 +5,7 @@
 #include "content/maps/kit/clouds.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/railing.h"
+#include "content/maps/kit/trees.h"
 #include "content/maps/maps.h"
 #include "engine/base/random.h"
 #include "engine/physics/colliders.h"

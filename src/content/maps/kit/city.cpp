@@ -1,6 +1,7 @@
 #include "content/maps/kit/city.h"
 
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/trees.h"
 #include "engine/base/random.h"
 
 namespace dustup {
@@ -90,12 +91,6 @@ Model City(const CityPlan& plan) {
 Model WithWindows(const Model& walls, Pigment wall, Vec2 spacing) {
     return walls.Decal(wall).Patterned(Pattern::Windows, wall.Towards(0x5C8FF2, 0.62f),
                                        {spacing.x, spacing.y, spacing.x});
-}
-
-Model FarTree(float height) {
-    const float crown = 0.36f * height;
-    return Cylinder(0.06f * height, height / 2, 0, 4).Standing().Decal(0xC08A70) +
-           Ball(crown, 8).Decal(kLeaf).At(0, height - crown, 0);
 }
 
 }  // namespace dustup

@@ -18,7 +18,4 @@ Model City(const CityPlan& plan = {});
 /// Gives a building's walls rows of windows.
 Model WithWindows(const Model& walls, Pigment wall, Vec2 spacing = {1.5f, 2});
 
-/// A lollipop tree for the backdrop, about `height` tall.
-Model FarTree(float height);
-
 }  // namespace dustup

@@ -16,6 +16,7 @@ inline constexpr Color kNavy = Hex(0x39407F);
 inline constexpr Color kSteel = Hex(0xC9D6EE);
 inline constexpr Color kGlass = Hex(0x7CCBF8);
 inline constexpr Color kLeaf = Hex(0x5FD38A);
+inline constexpr Color kSnow = Hex(0xE6F0FF);
 
 inline constexpr std::array kCityPastels = {Hex(0xFF9DB5), Hex(0xFFD685), Hex(0x86E5CC),
                                             Hex(0xBBA0FA), Hex(0x86C8FF), Hex(0xFFB59A)};

@@ -97,6 +97,13 @@ Contour Rectangle(Vec2 size, float chamfer) {
                       {half.x - chamfer, half.y}});
 }
 
+Contour RegularOutline(int sides, float radius, float firstCorner) {
+    Contour outline;
+    for (int corner = 0; corner < sides; ++corner)
+        outline.push_back(Polar(firstCorner + 360.f * corner / sides, radius));
+    return outline;
+}
+
 Model Slab(const Contour& outline, float depth, float bevel) {
     return Extrude(outline, depth, bevel).Turned(90).At(0, -depth / 2, 0);
 }

@@ -48,6 +48,8 @@ void AddBotBoundary(GameObject& parent, const Contour& outline);
 
 /// A rectangle in x and z, centred on the origin, with its corners cut off by `chamfer`.
 Contour Rectangle(Vec2 size, float chamfer = 0);
+/// Equal sides about the origin, anticlockwise from a corner that is `firstCorner` degrees from +x.
+Contour RegularOutline(int sides, float radius, float firstCorner);
 
 /// A solid that hangs `depth` below an outline in x and z.
 Model Slab(const Contour& outline, float depth, float bevel = kAuto);

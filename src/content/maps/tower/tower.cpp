@@ -29,11 +29,7 @@ const Sky kMoonlitSky{.sunlit = {1, 0.98f, 0.98f},
                       .fogDepths = {20, 70}};
 
 /// A side for every hour. The first is that of two o'clock, and they run backwards.
-Contour Dodecagon(float radius) {
-    Contour outline;
-    for (float degrees = 15; degrees < 360; degrees += 30) outline.push_back(Polar(degrees, radius));
-    return outline;
-}
+Contour Dodecagon(float radius) { return RegularOutline(12, radius, 15); }
 
 Model Balustrade(float length, int bays) {
     const Model baluster = Lathe({{0.12f, 0.3f}, {0.25f, 0.7f}, {0.11f, 1.15f}, {0.14f, 1.55f}}, 0, 6);
@@ -71,7 +67,7 @@ void AddTowerTop(Arena& arena) {
     AddBelfry(arena, belfry);
 }
 
-Model TownHouse(Random& random) {
+Model OldHouse(Random& random) {
     constexpr std::array kWalls = {0x8F8FD8u, 0xA78FD0u, 0x7FA0DCu, 0xC0A0CCu};
     constexpr std::array kRoofs = {0x4B4FA8u, 0xB8607Eu, 0x3C7FB0u, 0x6A4FA6u};
     const Pigment wall = random.Pick(kWalls);
@@ -99,10 +95,8 @@ Model OldTown() {
         const float span = std::min(180.f, Degrees(100 / radius));
         for (float bearing = -span; bearing < span; bearing += step) {
             const float yaw = random.Chance(0.5f) ? 90 : 0;
-            town += TownHouse(random)
-                        .Turned(0, yaw)
-                        .At(0, 0, radius + random.Range(-1.f, 1.f))
-                        .Turned(0, bearing);
+            town +=
+                OldHouse(random).Turned(0, yaw).At(0, 0, radius + random.Range(-1.f, 1.f)).Turned(0, bearing);
         }
     }
     return town.At(0, kStreetLevel, 0);

@@ -1,7 +1,9 @@
 #include "content/maps/train/valley.h"
 
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/mountain.h"
 #include "content/maps/kit/streaming.h"
+#include "content/maps/kit/trees.h"
 #include "content/maps/train/rolling_stock.h"
 #include "engine/base/random.h"
 #include "engine/physics/colliders.h"
@@ -87,7 +89,8 @@ Model River(float length, float width) {
     return river;
 }
 
-Model Fir(float height, Pigment color) {
+/// The kit has a fuller one, of which a whole forest would cost too many triangles.
+Model DistantFir(float height, Pigment color) {
     return Cone(0.3f * height, 0.6f * height, 0, 6).Decal(color).At(0, 0.08f * height, 0) +
            Cone(0.22f * height, 0.55f * height, 0, 6).Decal(color.Lighter(0.12f)).At(0, 0.45f * height, 0);
 }
@@ -96,13 +99,6 @@ Model Chalet() {
     return Box({5, 3.4f, 6}, 0).Standing().Decal(kCream) +
            Extrude({{-3.4f, 0}, {3.4f, 0}, {0, 2.8f}}, 7, 0).Decal(kCoral).At(0, 3.2f, 0) +
            Box({0.9f, 2, 0.9f}, 0).Decal(kCream).At(1.4f, 5.2f, 1);
-}
-
-Model Peak(float height) {
-    return Cone(0.72f * height, height, 0.03f * height, 7)
-        .Decal(0x7482DC)
-        .Banded(0x6CCB80, 0, 0.25f * height)
-        .Banded(0xFFFFFF, 0.66f * height, 2 * height);
 }
 
 Model Valley(float length, std::uint64_t seed) {
@@ -122,11 +118,13 @@ Model Valley(float length, std::uint64_t seed) {
     valley +=
         River(length, 19).Decal(0xFFF0BE).At(0, 0.3f, 0) + River(length, 14).Decal(kRiver).At(0, 0.4f, 0);
     for (int i = 0; i < 24; ++i)
-        valley += Fir(random.Range(7.f, 12.f), random.Pick(kFoliage)).At(onLand(i % 2 ? 38 : 70));
+        valley += DistantFir(random.Range(7.f, 12.f), random.Pick(kFoliage)).At(onLand(i % 2 ? 38 : 70));
     for (int i = 0; i < 2; ++i) valley += Chalet().Turned(0, random.Range(0.f, 90.f)).At(onLand(36));
     for (const float x : {-125.f, -78.f, 76.f, 120.f}) {
-        valley +=
-            Peak(std::abs(x) * random.Range(0.48f, 0.6f)).Turned(0, x).At(x, 0, random.Range(-25.f, 25.f));
+        const float height = std::abs(x) * random.Range(0.48f, 0.6f);
+        valley += Mountain(0.72f * height, height, {0x6CCB80, 0x7482DC})
+                      .Turned(0, x)
+                      .At(x, 0, random.Range(-25.f, 25.f));
     }
     return valley;
 }

@@ -1,12 +1,10 @@
 #include "content/layers.h"
 #include "content/maps/kit/arena.h"
-#include "content/maps/kit/cliff.h"
-#include "content/maps/kit/clouds.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/railing.h"
 #include "content/maps/maps.h"
 #include "content/maps/turbine/great_fan.h"
-#include "engine/base/random.h"
+#include "content/maps/turbine/mountain_top.h"
 #include "game/fighters/locomotion/character_hover.h"
 
 namespace dustup {
@@ -28,11 +26,8 @@ constexpr Chamber kWell{{0, 0, 7.4f}, 7.33f, 52.1f, 180};
 constexpr float kHubDepth = -1.3f;
 constexpr float kGlassHeight = 3.4f;
 constexpr float kCeiling = 11;
-constexpr float kValley = -26;
 
 constexpr Color kCasing = Hex(0xFF8A3C);
-constexpr Color kCrag = Hex(0x6F7FE0);
-constexpr Color kSnow = Hex(0xE6F0FF);
 
 const Sky kAlpineSky{.zenith = Hex(0x3F86F5),
                      .lowSky = Hex(0x9CD6FF),
@@ -116,7 +111,7 @@ Model WellFloor() {
         .At(kWell.center + kDown * 3.f);
 }
 
-Model Floodlight() {
+Model WorkLamp() {
     const Model lamp =
         Cylinder(0.55f, 0.7f, 0.1f, 10).Matte(kNavy) + Disc(0.42f).Glowing(0xFFF3B0).At(0, 0.37f, 0);
     return Box({0.9f, 4.2f, 0.9f}, 0.15f).Standing().Matte(kCream).Banded(kCoral, 2.8f, 3.5f) +
@@ -152,7 +147,7 @@ void AddTunnel(Arena& arena) {
     AddWall(set, kDeck);
     AddWall(set, kWell);
     AddGround(set, Bounds{{-12, kCeiling, -15}, {12, kCeiling + 2, 17}}).SetLayer(kDefaultLayer);
-    AddProp(set, Floodlight().Turned(0, 30).At(6.7f, 0, 3.1f).Mirrored());
+    AddProp(set, WorkLamp().Turned(0, 30).At(6.7f, 0, 3.1f).Mirrored());
     AddProp(set, ControlRoom(), {{0, 0, 18.4f}});
     AddGreatFan(arena, kWell.center + kUp * kHubDepth, kWell.radius - 0.4f,
                 Bounds{{-10, -1, -14}, {10, 3.6f, 15.5f}});
@@ -165,69 +160,6 @@ void AddTunnel(Arena& arena) {
         .Add<IdleMotion>(IdleMotion::Plan{.spin = 240});
 }
 
-Model Peak(float radius, float height) {
-    const auto crag = [](Vec3 p) {
-        return p + kUp * (0.1f * Length(Flat(p)) * std::sin(5 * std::atan2(p.x, p.z)));
-    };
-    const Model cone =
-        Cone(radius, height, 0.06f * radius, 20).Decal(kCrag).Banded(kSnow, 0.58f * height, 2 * height);
-    return cone.Warped(crag);
-}
-
-Model SnowyFir(float height) {
-    const Model tier =
-        Cone(0.32f * height, 0.6f * height, 0, 8).Decal(0x2FA596).Banded(kSnow, 0.3f * height, height);
-    return tier + tier.Scaled(0.72f).At(0, 0.42f * height, 0);
-}
-
-void AddWindmill(Arena& arena, Vec3 hub) {
-    const float height = hub.y - kValley;
-    AddBackdrop(arena.Set(), Cone(0.9f, height, 0.4f, 8).Decal(kCream), {WithY(hub, kValley) + kForward});
-    const Model blade = Patch({{-0.25f, 0}, {0.7f, 1.4f}, {0.1f, 7}, {-0.25f, 7}})
-                            .Decal(kCream)
-                            .Banded(kCoral, 5.4f, 8, kForward);
-    AddBackdrop(arena.scene.Create("Windmill", hub, Euler(-90, 0, 0)),
-                blade.Around(3) + Ball(0.8f, 8).Decal(kCasing), {.yaw = hub.x})
-        .Add<IdleMotion>(IdleMotion::Plan{.spin = 50 + hub.z / 3});
-}
-
-/// The snowy ledge that the tunnel stands on.
-void AddSummit(GameObject& set) {
-    const Contour ledge = Ragged(Rectangle({27, 43}, 8), 4, 1.6f);
-    const Model snow = Slab(ledge, 0.9f, 0.3f).Matte(kSnow).Patterned(Pattern::Speckles, 0xBFD0F8, 2.6f);
-    const Vec3 top(0, -4.5f, 3);
-    AddFlooring(set, snow, {top});
-    AddBackdrop(set,
-                Cliff(Rectangle({26, 42}, 8), {.depth = top.y - kValley, .light = 0x8D9BEA, .dark = kCrag}),
-                {top + kDown * 0.5f});
-
-    Model firs;
-    for (const Vec4& fir :
-         {Vec4(-11.5f, 0, 3, 6), Vec4(-11, 0, 11, 7.5f), Vec4(11.5f, 0, 5, 7), Vec4(11, 0, 13, 5.5f),
-          Vec4(-8.5f, 0, -14, 4.5f), Vec4(6, 0, -16, 3.6f), Vec4(9, 0, -13.5f, 5)}) {
-        firs += SnowyFir(fir.w).At(fir);
-    }
-    AddProp(set, firs.Outlined(1), {kUp * top.y});
-}
-
-void AddMountains(Arena& arena) {
-    Model land = Plate(400, 400).Decal(0xDCE8FF).Patterned(Pattern::Speckles, 0xC2D2FA, 14);
-
-    for (const Vec4& peak : {Vec4(-42, 95, 30, 36), Vec4(-8, 120, 34, 38), Vec4(30, 100, 28, 33),
-                             Vec4(62, 84, 26, 34), Vec4(-70, 70, 24, 28)}) {
-        land += Peak(peak.z, peak.w).At(peak.x, -2, peak.y);
-    }
-    Random random(17);
-    for (int i = 0; i < 70; ++i) {
-        const Vec3 place(random.Range(-55.f, 55.f), 0, random.Range(-10.f, 75.f));
-        land += SnowyFir(random.Range(5.f, 8.f)).At(place);
-    }
-    AddBackdrop(arena.Set(), land, {kUp * kValley});
-    for (const Vec3& hub : {Vec3(-17, -5, 36), Vec3(19, -6, 42), Vec3(-29, -8, 60), Vec3(27, -10, 16)})
-        AddWindmill(arena, hub);
-    AddDriftingClouds(arena.scene, {2, 0, 0}, {{-20, -12, 20, 2}, {10, 9, 80, 3}, {16, -12, -6, 1.6f}});
-}
-
 }  // namespace
 
 void BuildTurbine(Scene& scene) {
@@ -238,8 +170,7 @@ void BuildTurbine(Scene& scene) {
                         .weaponDrop = kDeck.center + kUp * 6.f,
                         .view = {.halfWidth = 9}});
     AddTunnel(arena);
-    AddSummit(arena.Set());
-    AddMountains(arena);
+    AddMountainTop(arena);
 
     arena.AddPlayer({0, 0, -7}).Add<CharacterHover>();
     for (const Vec3& place : {Vec3(-5.5f, 0, -3), Vec3(-2, 0, 0.5f), Vec3(4.6f, 0, 0)}) {
