@@ -53,11 +53,11 @@ protected:
     }
 };
 
-TEST_F(MapContract, EveryOpenMapStartsAndRevivesSafelyKillsWhatFallsAndKeepsItsBudget) {
+TEST_F(MapContract, EveryMapStartsAndRevivesSafelyKillsWhatFallsAndKeepsItsBudget) {
     constexpr int kOfTheMostDetailedKind = 24;
     prefs().SetInt(SaveData::CURRENT_SKIN, kOfTheMostDetailedKind);
     for (int map = 1; map <= kMapCount; ++map) {
-        if (!Open(map)) continue;
+        Open(map);
         SCOPED_TRACE(MapName(map));
         ExpectSafeGround();
 

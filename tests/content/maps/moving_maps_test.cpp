@@ -1,4 +1,3 @@
-#include "game/core/round/game_events.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/tactics/crane_tactic.h"
 #include "game/fighters/tactics/train_tactic.h"
@@ -15,24 +14,7 @@ constexpr int kCarousel = 14;
 
 class MovingMaps : public OnAMap {
 protected:
-    /// The bots walk as their tactics say, but nobody punches.
-    void Begin(int map) {
-        Open(map);
-        ASSERT_TRUE(Tap("Start"));
-        for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
-        Advance(0.5s);
-    }
-
     static const GameObject* RideOf(const Brain& fighter) { return fighter.FighterRoot().Parent(); }
-
-    /// Lets a limp bot of the player's drop from `place`, and waits for its death.
-    bool Drop(AiBrain& victim, Vec3 place) {
-        victim.CharacterTriggers->SetEnabled(true);
-        victim.SetUnpin();
-        victim.myKiller = player();
-        Put(victim, place);
-        return AdvanceUntil([&] { return victim.Dead(); }, 5s);
-    }
 };
 
 using MovingMapsSoak = MovingMaps;
@@ -40,7 +22,7 @@ using MovingMapsSoak = MovingMaps;
 TEST_F(MovingMapsSoak, WhoeverStandsStillRidesAlong) {
     for (const int map : {kTrain, kTruck, kCranes, kCarousel}) {
         SCOPED_TRACE(map);
-        Begin(map);
+        BeginPeacefully(map);
         for (AiActions* each : FindAllInScene<AiActions>()) each->SetEnabled(false);
         for (Brain* fighter : FindAllInScene<Brain>()) fighter->Require<RigidBody>().Stop();
         Step(2);
@@ -64,7 +46,7 @@ TEST_F(MovingMapsSoak, WhoeverStandsStillRidesAlong) {
 
 TEST_F(MovingMaps, TheTrackAndTheRoadKillWhatFallsAndCarryItAway) {
     for (const int map : {kTrain, kTruck}) {
-        Begin(map);
+        BeginPeacefully(map);
         ASSERT_TRUE(Drop(bot(0), {8.5f, -1, -4})) << map;
         Advance(2s);
         EXPECT_LT(bot(0).Position().z, -20) << map;
@@ -72,7 +54,7 @@ TEST_F(MovingMaps, TheTrackAndTheRoadKillWhatFallsAndCarryItAway) {
 }
 
 TEST_F(MovingMaps, TheTrainsPadsLeadFromCoachToCoachAndABotFollows) {
-    Begin(kTrain);
+    BeginPeacefully(kTrain);
     const auto coachOf = [](Brain& fighter) { return fighter.Require<WagonChild>().CurrentWagonIndex; };
     for (const int coach : {1, 2, 1}) {
         Put(player(), AiDataTrain::Instance().GetRoofSpring(coachOf(player())).Position());
@@ -85,7 +67,7 @@ TEST_F(MovingMaps, TheTrainsPadsLeadFromCoachToCoachAndABotFollows) {
 }
 
 TEST_F(MovingMaps, ALorrySwervesInCloseEnoughToWalkAcross) {
-    Begin(kTruck);
+    BeginPeacefully(kTruck);
     const GameObject& nextRoof = *RideOf(bot(1));
     ASSERT_TRUE(AdvanceUntil(
         [&] { return Distance(nextRoof.Position(), RideOf(player())->Position()) < 8.9f; }, 16s));
@@ -97,7 +79,7 @@ TEST_F(MovingMaps, ALorrySwervesInCloseEnoughToWalkAcross) {
 
 TEST_F(MovingMaps, TheCranesPartAndMeetAgainOverWaterThatCountsForItsMission) {
     TrackMissions({Mission::WeeklyEnemyIntoWater});
-    Begin(kCranes);
+    BeginPeacefully(kCranes);
     const AiDataCrane& cranes = AiDataCrane::Instance();
     EXPECT_TRUE(cranes.CranesAreClose);
     Advance(7s);
@@ -110,7 +92,7 @@ TEST_F(MovingMaps, TheCranesPartAndMeetAgainOverWaterThatCountsForItsMission) {
 }
 
 TEST_F(MovingMaps, OnTheWheelABotJumpsDownToThePlayerButNeverWalksOffAfterOneAbove) {
-    Begin(kCarousel);
+    BeginPeacefully(kCarousel);
     const GameObject* cabinAhead = RideOf(bot(2));
     Put(player(), RideOf(player())->Position() + Vec3(2, 0, 0));
     Advance(7s);

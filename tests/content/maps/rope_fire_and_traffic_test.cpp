@@ -1,4 +1,3 @@
-#include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/brain/mass_control.h"
 #include "game/levels/kill_zones/floor_hole.h"
 #include "game/levels/vehicles/highway.h"
@@ -11,24 +10,7 @@ constexpr int kShuttle = 19;
 constexpr int kDungeon = 21;
 constexpr int kHighway = 24;
 
-class RopeFireAndTraffic : public OnAMap {
-protected:
-    /// Nobody walks or punches by itself.
-    void Begin(int map) {
-        Open(map);
-        for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
-        for (AiActions* each : FindAllInScene<AiActions>()) each->SetEnabled(false);
-        ASSERT_TRUE(Tap("Start"));
-    }
-
-    void Fling(AiBrain& victim, Vec3 from, Vec3 velocity) {
-        victim.CharacterTriggers->SetEnabled(true);
-        victim.SetUnpin();
-        Put(victim, from);
-        Step(2);
-        victim.massControl->AddUnpinForceToBody(velocity);
-    }
-};
+using RopeFireAndTraffic = OnAMap;
 
 TEST_F(RopeFireAndTraffic, GravityIsWeakOnTheShuttleOnly) {
     Open(kShuttle);
@@ -38,7 +20,7 @@ TEST_F(RopeFireAndTraffic, GravityIsWeakOnTheShuttleOnly) {
 }
 
 TEST_F(RopeFireAndTraffic, ARopeBringsBackAWeakThrowButNotOneThatReachesTheMeteors) {
-    Begin(kShuttle);
+    BeginStill(kShuttle);
     Fling(bot(0), {-8, 0.5f, 0}, {-10, 0, 0});
     Fling(bot(1), {8, 0.5f, 0}, {22, 0, 0});
     ASSERT_TRUE(AdvanceUntil([&] { return bot(0).Position().x < -12; }, 2s));
@@ -49,7 +31,7 @@ TEST_F(RopeFireAndTraffic, ARopeBringsBackAWeakThrowButNotOneThatReachesTheMeteo
 }
 
 TEST_F(RopeFireAndTraffic, APlayerWhoStepsOffAWingCanWalkBackOnAndIsRopedAgainAfterARevive) {
-    Begin(kShuttle);
+    BeginStill(kShuttle);
     Advance(1s);
     for (const auto dangling : {1s, 2s, 3s}) {
         Put(player(), {14, 0, -2});
@@ -69,7 +51,7 @@ TEST_F(RopeFireAndTraffic, APlayerWhoStepsOffAWingCanWalkBackOnAndIsRopedAgainAf
 }
 
 TEST_F(RopeFireAndTraffic, AHoleSmokesAndThenBurnsWhoStandsOnItButNeverTheMiddle) {
-    Begin(kDungeon);
+    BeginStill(kDungeon);
     const auto holes = FindAllInScene<FloorHole>();
     ASSERT_GE(holes.size(), 20u);
     Put(bot(0), holes[0]->Position());
@@ -84,7 +66,7 @@ TEST_F(RopeFireAndTraffic, AHoleSmokesAndThenBurnsWhoStandsOnItButNeverTheMiddle
 
 TEST_F(RopeFireAndTraffic, CarsRunDownWhoeverIsInEitherCarriagewayAndSpareTheKerb) {
     TrackMissions({Mission::WeeklyEnemyIntoHelicopter});
-    Begin(kHighway);
+    BeginStill(kHighway);
     CarPooler& traffic = CarPooler::Instance();
     for (auto* lane : {&traffic.frontB, &traffic.frontC}) *lane = traffic.frontA;
     for (auto* lane : {&traffic.backB, &traffic.backC}) *lane = traffic.backA;

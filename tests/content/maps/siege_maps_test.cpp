@@ -21,15 +21,6 @@ constexpr Vec3 kGiantsYard{0, -2.2f, 8};
 
 class SiegeMaps : public OnAMap {
 protected:
-    /// Nobody walks, punches or grabs.
-    void Begin(int map) {
-        Open(map);
-        ASSERT_TRUE(Tap("Start"));
-        for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
-        Step(2);
-        for (AiActions* each : FindAllInScene<AiActions>()) each->SetEnabled(false);
-    }
-
     /// The effect that is marking where something will land, if any.
     static const ParticleEffect* Warning() {
         for (const ParticleEffect* effect : FindAllInScene<ParticleEffect>()) {
@@ -40,7 +31,7 @@ protected:
 };
 
 TEST_F(SiegeMaps, ABombStaysOnTheTowerUntilItIsTakenAndThenTossesItsHolder) {
-    Begin(kTower);
+    BeginStill(kTower);
     Advance(5s);
     BombExplosion* bomb = BombSpawner::Instance().GetBomb(kZero);
     ASSERT_TRUE(bomb);
@@ -54,7 +45,7 @@ TEST_F(SiegeMaps, ABombStaysOnTheTowerUntilItIsTakenAndThenTossesItsHolder) {
 TEST_F(SiegeMaps, RocketsAndFireballsLandOnTheirMarksAndTossWhoeverStandsThere) {
     for (const int map : {kAirfield, kStronghold}) {
         SCOPED_TRACE(map);
-        Begin(map);
+        BeginStill(map);
         ASSERT_TRUE(AdvanceUntil([] { return Warning() != nullptr; }, 6s));
         Put(player(), Warning()->Position());
         Advance(0.6s);
@@ -64,7 +55,7 @@ TEST_F(SiegeMaps, RocketsAndFireballsLandOnTheirMarksAndTossWhoeverStandsThere) 
 }
 
 TEST_F(SiegeMaps, NeitherHeadsNorTurretsStopAFireballShortOfItsMark) {
-    Begin(kStronghold);
+    BeginStill(kStronghold);
     FireballSpawner& spawner = FireballSpawner::Instance();
     spawner.minX = spawner.maxX = 7.5f;
     spawner.minZ = spawner.maxZ;
@@ -76,7 +67,7 @@ TEST_F(SiegeMaps, NeitherHeadsNorTurretsStopAFireballShortOfItsMark) {
 }
 
 TEST_F(SiegeMaps, TheGiantClubsWhoeverIsInItsYardStandingOrLying) {
-    Begin(kGiant);
+    BeginStill(kGiant);
     const VirtualCamera& overview = *The<TrollDetectionArea>().isometricCamera;
     bot(0).SetUnpin();
     Put(bot(0), kGiantsYard);
@@ -96,7 +87,7 @@ TEST_F(SiegeMaps, TheGiantClubsWhoeverIsInItsYardStandingOrLying) {
 }
 
 TEST_F(SiegeMaps, TheGiantGivesUpOnABotThatTakesThePadOutOfItsYard) {
-    Begin(kGiant);
+    BeginStill(kGiant);
     Advance(1s);
     bot(0).Require<AiActions>().SetEnabled(true);
     Put(bot(0), {-9, kGiantsYard.y, 6.5f});
@@ -108,7 +99,7 @@ TEST_F(SiegeMaps, TheGiantGivesUpOnABotThatTakesThePadOutOfItsYard) {
 }
 
 TEST_F(SiegeMaps, ABotThatWalksIntoACliffFaceFallsAllTheSame) {
-    Begin(kGiant);
+    BeginStill(kGiant);
     Advance(1s);
     bot(0).Require<AiActions>().SetEnabled(true);
     Put(bot(0), {0, -4, -13.2f});

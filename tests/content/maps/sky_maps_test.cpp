@@ -17,14 +17,6 @@ constexpr int kBalloon = 13;
 
 class SkyMaps : public OnAMap {
 protected:
-    /// The bots walk as their tactics say, but nobody punches.
-    void Begin(int map) {
-        Open(map);
-        ASSERT_TRUE(Tap("Start"));
-        for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
-        Advance(0.5s);
-    }
-
     /// Whether that bot comes to stand beside the player.
     bool Arrives(int index) {
         const auto isBeside = [index] {
@@ -39,7 +31,7 @@ TEST_F(SkyMaps, EveryEngineSwallowsASkiddingBodyAndCountsForItsMission) {
     int swallowed = 0;
     for (const int map : {kF117, kAirbus}) {
         SCOPED_TRACE(map);
-        Begin(map);
+        BeginPeacefully(map);
         const RefList<JetEngine> engines = FindAllInScene<JetEngine>();
         for (int i = 0; i < Count(engines); ++i) {
             const GameObject& engine = *engines[i]->Owner().Parent();
@@ -57,7 +49,7 @@ TEST_F(SkyMaps, EveryEngineSwallowsASkiddingBodyAndCountsForItsMission) {
 }
 
 TEST_F(SkyMaps, TheJetsGaleCarriesAnIdlePlayerToTheTailAndNoFurther) {
-    Begin(kF117);
+    BeginPeacefully(kF117);
     for (AiBrain* each : AiManager::Instance().aiBrains) each->FighterRoot().SetActive(false);
     Put(player(), {0, 0, 7});
     Advance(12s);
@@ -68,7 +60,7 @@ TEST_F(SkyMaps, TheJetsGaleCarriesAnIdlePlayerToTheTailAndNoFurther) {
 TEST_F(SkyMaps, EveryPadLandsThePlayerOnItsFeetAtItsTarget) {
     for (const int map : {kSilo, kAirbus, kBalloon}) {
         SCOPED_TRACE(map);
-        Begin(map);
+        BeginPeacefully(map);
         for (AiBrain* each : AiManager::Instance().aiBrains) each->FighterRoot().SetActive(false);
         for (const JumpSpring* pad : FindAllInScene<JumpSpring>()) {
             Put(player(), pad->spring->Position());
@@ -80,16 +72,16 @@ TEST_F(SkyMaps, EveryPadLandsThePlayerOnItsFeetAtItsTarget) {
 }
 
 TEST_F(SkyMaps, BotsFindTheirWayToThePlayer) {
-    Begin(kSilo);
+    BeginPeacefully(kSilo);
     bot(0).FallOff();
     EXPECT_TRUE(Arrives(1)) << "by two pads";
 
-    Begin(kAirbus);
+    BeginPeacefully(kAirbus);
     EXPECT_TRUE(Arrives(2)) << "from a wing to the cabin";
     Put(player(), The<AiDataAirbus>().leftWingSpring->Position() + Vec3(-3.5f, 0, 3));
     EXPECT_TRUE(Arrives(2)) << "down onto the other wing";
 
-    Begin(kBalloon);
+    BeginPeacefully(kBalloon);
     const Vec3 waitingPlace = bot(2).Position();
     Advance(3s);
     EXPECT_TRUE(Near(bot(2).Position(), waitingPlace, 0.1f));

@@ -1,5 +1,4 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
-#include "game/core/round/game_events.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/brain/puppets_manager.h"
 #include "game/fighters/locomotion/character_half_controls.h"
@@ -18,23 +17,6 @@ constexpr int kTurbine = 17;
 
 class WindAndWater : public OnAMap {
 protected:
-    /// Nobody walks or punches by itself.
-    void Begin(int map) {
-        Open(map);
-        GameEvents::Instance().BeginLevelIntro();
-        for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
-        for (AiActions* each : FindAllInScene<AiActions>()) each->SetEnabled(false);
-    }
-
-    /// Lets go of a limp bot of the player's at `place`, and waits for its death.
-    bool Dump(AiBrain& victim, Vec3 place) {
-        victim.CharacterTriggers->SetEnabled(true);
-        victim.SetUnpin();
-        victim.myKiller = player();
-        Put(victim, place);
-        return AdvanceUntil([&] { return victim.Dead(); }, 4s);
-    }
-
     static const MaterialPtr& SkinOf(const GameObject& character) {
         return character.GetInChildren<SkinnedMeshRenderer>(GameObject::Search::All)->material;
     }
@@ -42,7 +24,7 @@ protected:
 
 TEST_F(WindAndWater, TheShipsPressClearsAHeadAndThenLeavesAPuddleOfEachVictim) {
     TrackMissions({Mission::WeeklyEnemyIntoGiantBall});
-    Begin(kShip);
+    BeginStill(kShip);
     const PressingHydraulic& press = The<PressingHydraulic>();
     const Vec3 anvil = Flat(press.Position());
     Advance(1.5s);
@@ -50,7 +32,7 @@ TEST_F(WindAndWater, TheShipsPressClearsAHeadAndThenLeavesAPuddleOfEachVictim) {
     Advance(1s);
     EXPECT_FALSE(player().Dead());
 
-    ASSERT_TRUE(Dump(bot(3), anvil + kRight));
+    ASSERT_TRUE(Drop(bot(3), anvil + kRight));
     EXPECT_TRUE(press.playerGoo->IsActive() && press.AiGoo_d->IsActive());
     EXPECT_FALSE(press.AiGoo->IsActive());
     EXPECT_EQ(prefs().GetInt("enemyGiantBall"), 1);
@@ -60,14 +42,14 @@ TEST_F(WindAndWater, TheSeaDrownsWhoeverGoesOverboard) {
     TrackMissions({Mission::WeeklyEnemyIntoWater});
     int drowned = 0;
     for (const int map : {kShip, kLighthouse}) {
-        Begin(map);
-        ASSERT_TRUE(Dump(bot(0), {-13, 0, 4})) << map;
+        BeginStill(map);
+        ASSERT_TRUE(Drop(bot(0), {-13, 0, 4})) << map;
         EXPECT_EQ(prefs().GetInt("enemyWater"), ++drowned) << map;
     }
 }
 
 TEST_F(WindAndWater, ABotTakesPadAfterPadToReachThePlayerOnAnotherRock) {
-    Begin(kLighthouse);
+    BeginStill(kLighthouse);
     AiActions& chaser = bot(0).Require<AiActions>();
     Put(bot(2), {-5, 0, 9});
     chaser.currentTarget = player();
@@ -77,7 +59,7 @@ TEST_F(WindAndWater, ABotTakesPadAfterPadToReachThePlayerOnAnotherRock) {
 }
 
 TEST_F(WindAndWater, TheTideHalvesWhoeverStaysOnTheBeachAndSparesTheSummit) {
-    Begin(kIsland);
+    BeginStill(kIsland);
     Put(bot(0), {0, -0.4f, -8});
     Put(player(), PuppetsManager::Instance().GetRandomSpawnPosition());
     Put(bot(1), {3, 0, 0});
@@ -97,7 +79,7 @@ TEST_F(WindAndWater, TheTideHalvesWhoeverStaysOnTheBeachAndSparesTheSummit) {
 TEST_F(WindAndWater, ThePlayersHalfWearsItsSkinAndCrawlsAshore) {
     constexpr int kFemaleSkin = 24;
     prefs().SetInt("CurrentSkinUniqueId", kFemaleSkin);
-    Begin(kIsland);
+    BeginStill(kIsland);
     ASSERT_TRUE(player().Female);
     Put(player(), {0, -0.9f, -12});
     Advance(3.5s);
@@ -110,7 +92,7 @@ TEST_F(WindAndWater, ThePlayersHalfWearsItsSkinAndCrawlsAshore) {
 }
 
 TEST_F(WindAndWater, TheWindLiftsFightersAndSetsThemBackOnTheirFeetOrOnTheBlades) {
-    Begin(kTurbine);
+    BeginStill(kTurbine);
     ASSERT_TRUE(AdvanceUntil([] { return player().Hovering && bot(0).Hovering; }, 10s));
 
     // Face down into the wall, and then left alone.

@@ -1,7 +1,5 @@
 #include "engine/ragdoll/ragdoll_rig.h"
-#include "game/core/round/game_events.h"
 #include "game/fighters/ai/ai_actions.h"
-#include "game/fighters/brain/mass_control.h"
 #include "game/fighters/combat/joints_break_events.h"
 #include "game/levels/launchers/free_jump.h"
 #include "game/levels/launchers/spring_trap.h"
@@ -19,24 +17,6 @@ constexpr int kTennis = 23;
 
 class YardsAndCourts : public OnAMap {
 protected:
-    /// Nobody walks or punches by itself.
-    void Begin(int map) {
-        Open(map);
-        GameEvents::Instance().BeginLevelIntro();
-        for (Brain* fighter : FindAllInScene<Brain>()) Pacify(*fighter);
-        for (AiActions* each : FindAllInScene<AiActions>()) each->SetEnabled(false);
-    }
-
-    /// Sends off a limp bot, as if the player had thrown it.
-    void Fling(AiBrain& victim, Vec3 from, Vec3 velocity) {
-        victim.CharacterTriggers->SetEnabled(true);
-        victim.SetUnpin();
-        victim.myKiller = player();
-        Put(victim, from);
-        Step(2);
-        victim.massControl->AddUnpinForceToBody(velocity);
-    }
-
     bool Vanishes(const Brain& victim) {
         return AdvanceUntil([&] { return victim.Dead() && !victim.Owner().IsActive(); }, 4s);
     }
@@ -51,7 +31,7 @@ protected:
 
 TEST_F(YardsAndCourts, TheShredderDragsUnderWhatIsThrownAtAnySpeed) {
     TrackMissions({Mission::WeeklyEnemyIntoCrusher});
-    Begin(kApartment);
+    BeginStill(kApartment);
     int shredded = 0;
     for (const float speed : {10.f, 18.f, 28.f}) {
         AiBrain& victim = bot(shredded++);
@@ -63,7 +43,7 @@ TEST_F(YardsAndCourts, TheShredderDragsUnderWhatIsThrownAtAnySpeed) {
 }
 
 TEST_F(YardsAndCourts, TheTerracesPipesStandUntilABodyBurstsThrough) {
-    Begin(kApartment);
+    BeginStill(kApartment);
     Advance(1s);
     EXPECT_EQ(FindAllInScene<JointBreak>().size(), 6u);
     EXPECT_EQ(LoosePipes(), 0);
@@ -75,7 +55,7 @@ TEST_F(YardsAndCourts, TheTerracesPipesStandUntilABodyBurstsThrough) {
 
 TEST_F(YardsAndCourts, TheGiantBallSquashesOnlyWhoeverIsOnItsMark) {
     TrackMissions({Mission::WeeklyEnemyIntoGiantBall});
-    Begin(kBasketball);
+    BeginStill(kBasketball);
     const PressingHydraulic& ball = The<PressingHydraulic>();
     const Vec3 mark = Flat(ball.Position());
     Advance(2s);
@@ -90,7 +70,7 @@ TEST_F(YardsAndCourts, TheGiantBallSquashesOnlyWhoeverIsOnItsMark) {
 }
 
 TEST_F(YardsAndCourts, TheHoopDunksASkiddingBodyAndAWalker) {
-    Begin(kBasketball);
+    BeginStill(kBasketball);
     const Vec3 draught = The<CaptureTweenTrigger>().Position();
     Fling(bot(0), draught + Vec3(1, 1, -5), kForward * 25.f);
     ASSERT_TRUE(Vanishes(bot(0)));
@@ -105,7 +85,7 @@ TEST_F(YardsAndCourts, TheHoopDunksASkiddingBodyAndAWalker) {
 
 TEST_F(YardsAndCourts, BothGoalsCountButNotFromOutsideTheNet) {
     TrackMissions({Mission::WeeklyEnemyIntoGoal});
-    Begin(kStadium);
+    BeginStill(kStadium);
     Fling(bot(0), {-9, 0, 14.2f}, kRight * 15.f);
     EXPECT_FALSE(Vanishes(bot(0)));
 
@@ -119,7 +99,7 @@ TEST_F(YardsAndCourts, APlateTossesABodyThatLandsOnIt) {
     TrackMissions({Mission::WeeklyEnemyIntoTrap});
     for (const int map : {kStadium, kTennis}) {
         SCOPED_TRACE(map);
-        Begin(map);
+        BeginStill(map);
         const int before = prefs().GetInt("enemyTrap");
         const SpringTrap& plate = *FindAllInScene<SpringTrap>().back();
         Fling(bot(0), plate.Position() + kUp, kZero);
@@ -131,7 +111,7 @@ TEST_F(YardsAndCourts, APlateTossesABodyThatLandsOnIt) {
 }
 
 TEST_F(YardsAndCourts, BotsWalkRoundTheTennisNetAndAHighThrowSkimsIt) {
-    Begin(kTennis);
+    BeginStill(kTennis);
     bot(1).Require<AiActions>().SetEnabled(true);
     EXPECT_TRUE(AdvanceUntil([] { return Distance(bot(1).Position(), player().Position()) < 3; }, 5s));
 
