@@ -3,7 +3,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/random.h"
-#include "engine/graphics/camera_director.h"
+#include "engine/graphics/cameras/camera_director.h"
 #include "engine/graphics/particles/particle_world.h"
 #include "engine/graphics/renderer.h"
 #include "engine/navigation/navigation.h"

@@ -1,5 +1,5 @@
 #include "content/maps/kit/arena.h"
-#include "content/maps/kit/jump_pad.h"
+#include "content/maps/kit/set_pieces/jump_pad.h"
 #include "content/scenes/scene_list.h"
 #include "playtest/fight.h"
 #include "playtest/game_driver.h"

@@ -1,9 +1,9 @@
 #include "content/effects/arena_cameras.h"
 
 #include "engine/audio/audio_listener.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/glow.h"
-#include "engine/graphics/virtual_camera.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/cameras/virtual_camera.h"
+#include "engine/graphics/lighting/glow.h"
 #include "game/presentation/cameras/fall_off_camera.h"
 #include "game/presentation/cameras/follow_camera.h"
 #include "game/presentation/cameras/home_camera.h"

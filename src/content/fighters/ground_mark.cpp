@@ -2,7 +2,7 @@
 
 #include "content/fighters/fighter_rig.h"
 #include "content/layers.h"
-#include "engine/graphics/drawable.h"
+#include "engine/graphics/drawables/drawable.h"
 #include "engine/graphics/modelling/shapes.h"
 #include "engine/scene/world.h"
 #include "game/core/flow/maps.h"

@@ -1,8 +1,8 @@
 #include "content/maps/map_preview.h"
 
 #include "engine/base/random.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/core/round/level_manager.h"
 #include "game/fighters/brain/brain_finder.h"

@@ -5,7 +5,7 @@
 #include "content/layers.h"
 #include "content/room/decorations/decoration_kit.h"
 #include "content/room/wreckage.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"

@@ -1,7 +1,7 @@
 #include "content/room/office.h"
 
-#include "content/maps/kit/city.h"
-#include "content/maps/kit/clouds.h"
+#include "content/maps/kit/scenery/city.h"
+#include "content/maps/kit/scenery/clouds.h"
 #include "content/room/decorations/decoration_kit.h"
 #include "game/economy/room/grabbable_room_item.h"
 

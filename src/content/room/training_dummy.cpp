@@ -3,7 +3,7 @@
 #include "content/layers.h"
 #include "content/room/decorations/decoration_kit.h"
 #include "content/room/wreckage.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scene.h"
 #include "game/economy/room/room_dummy_target.h"

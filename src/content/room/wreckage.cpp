@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "engine/base/random.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/presentation/sound/sound_manager.h"
 

@@ -4,7 +4,7 @@
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/kit/kit.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/graphics/renderer.h"
 #include "game/economy/gifts/gift_item_placer.h"

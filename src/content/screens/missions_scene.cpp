@@ -3,7 +3,7 @@
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/kit/kit.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "game/menus/missions/mission_manager.h"
 #include "game/menus/missions/mission_ui.h"
 #include "game/menus/missions/mission_ui_manager.h"

@@ -1,8 +1,8 @@
 #include "content/skins/fighter_body.h"
 
 #include "content/skins/skin_art.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "game/fighters/brain/body_markers.h"
 #include "game/fighters/brain/health_bar.h"

@@ -3,7 +3,7 @@
 #include "content/fighters/fighter_prefabs.h"
 #include "content/skins/skin_art.h"
 #include "content/weapons/weapons.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "engine/physics/joint.h"
 #include "game/core/flow/maps.h"
 #include "game/economy/catalogue/item_template.h"

@@ -6,7 +6,7 @@
 
 #include "content/fighters/motion/poser.h"
 #include "content/skins/skin_art.h"
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/scene/scene.h"
 
 namespace dustup {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "game/presentation/mood.h"
 

@@ -9,7 +9,7 @@
 #include "content/layers.h"
 #include "content/weapons/weapon_kit.h"
 #include "engine/base/lists.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/view.h"
+#include "engine/graphics/cameras/view.h"
 
 namespace dustup {
 

@@ -3,10 +3,10 @@
 #include <set>
 #include <tuple>
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/graphics/detail/glow_pass.h"
 #include "engine/graphics/detail/stage_pass.h"
-#include "engine/graphics/glow.h"
+#include "engine/graphics/lighting/glow.h"
 #include "engine/graphics/render_target.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"

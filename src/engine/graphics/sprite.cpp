@@ -5,7 +5,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
-#include "engine/graphics/photo.h"
+#include "engine/graphics/cameras/photo.h"
 
 namespace dustup {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/graphics/stage.h"
 
-#include "engine/graphics/atmosphere.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/drawable.h"
-#include "engine/graphics/point_light.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/drawables/drawable.h"
+#include "engine/graphics/lighting/atmosphere.h"
+#include "engine/graphics/lighting/point_light.h"
 #include "engine/scene/scene.h"
 
 namespace dustup {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/drawing/painter.h"
 
 namespace dustup {

@@ -4,10 +4,10 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/drawing/font.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace dustup {

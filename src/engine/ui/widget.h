@@ -2,7 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace dustup {
 

@@ -1,7 +1,7 @@
 #include "game/presentation/fighter_face.h"
 
 #include "engine/base/random.h"
-#include "engine/graphics/drawable.h"
+#include "engine/graphics/drawables/drawable.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "game/fighters/brain/body_markers.h"

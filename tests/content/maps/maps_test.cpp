@@ -4,7 +4,7 @@
 #include "content/maps/map_preview.h"
 #include "content/scenes/scene_list.h"
 #include "engine/base/random.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/window.h"
 #include "engine/ragdoll/ragdoll_rig.h"

@@ -1,4 +1,4 @@
-#include "engine/graphics/virtual_camera.h"
+#include "engine/graphics/cameras/virtual_camera.h"
 #include "game/core/round/game_events.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/tactics/fighter_tags.h"

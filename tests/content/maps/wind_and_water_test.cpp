@@ -1,4 +1,4 @@
-#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/brain/puppets_manager.h"
 #include "game/fighters/locomotion/character_half_controls.h"

@@ -1,7 +1,7 @@
 #include "engine/graphics/particles/particle_effect.h"
 
 #include "engine/base/random.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "engine/physics/colliders.h"
 #include "support/engine_test.h"
 

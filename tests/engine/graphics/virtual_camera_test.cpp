@@ -1,6 +1,6 @@
-#include "engine/graphics/virtual_camera.h"
+#include "engine/graphics/cameras/virtual_camera.h"
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/platform/screen.h"
 #include "support/engine_test.h"
 

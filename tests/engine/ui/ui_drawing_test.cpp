@@ -1,5 +1,5 @@
-#include "engine/graphics/camera.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/modelling/shapes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/model_view.h"

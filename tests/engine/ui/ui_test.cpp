@@ -2,11 +2,11 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/joystick.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text_field.h"
+#include "engine/ui/controls/joystick.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/utf8.h"
 #include "support/engine_test.h"
 

@@ -1,5 +1,5 @@
 #include "content/layers.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_puppet.h"

@@ -1,5 +1,5 @@
-#include "engine/graphics/camera.h"
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/drawables/line_renderer.h"
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "game/fighters/brain/mass_control.h"
 #include "game/fighters/combat/light_object_physics.h"

@@ -1,6 +1,6 @@
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/kit/kit.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/platform/services/haptics.h"
 #include "game/economy/room/ui_room.h"

@@ -4,7 +4,7 @@
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "engine/scene/world.h"
-#include "engine/ui/joystick.h"
+#include "engine/ui/controls/joystick.h"
 #include "game/fighters/ai/ai_manager.h"
 #include "game/fighters/ai/ai_runtime.h"
 #include "game/fighters/brain/ai_brain.h"

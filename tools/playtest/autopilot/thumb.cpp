@@ -2,7 +2,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/joystick.h"
+#include "engine/ui/controls/joystick.h"
 
 namespace dustup {
 

@@ -1,7 +1,7 @@
 #include "playtest/autopilot/vandal.h"
 
 #include "engine/scene/world.h"
-#include "engine/ui/joystick.h"
+#include "engine/ui/controls/joystick.h"
 #include "game/economy/room/destructible_room_item.h"
 #include "game/economy/room/room_dummy_target.h"
 #include "game/fighters/brain/player_brain.h"

@@ -1,8 +1,8 @@
 #include "playtest/gallery/side_screens.h"
 
-#include "engine/graphics/atmosphere.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/photo.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/cameras/photo.h"
+#include "engine/graphics/lighting/atmosphere.h"
 #include "engine/scene/world.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"

@@ -4,9 +4,9 @@
 
 #include "content/skins/skin_art.h"
 #include "content/skins/skin_figure.h"
-#include "engine/graphics/atmosphere.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/photo.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/cameras/photo.h"
+#include "engine/graphics/lighting/atmosphere.h"
 #include "engine/scene/scene.h"
 #include "playtest/gallery/gallery.h"
 

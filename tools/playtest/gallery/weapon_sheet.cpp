@@ -1,9 +1,9 @@
 #include "playtest/gallery/weapon_sheet.h"
 
 #include "content/weapons/weapons.h"
-#include "engine/graphics/atmosphere.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/photo.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/cameras/photo.h"
+#include "engine/graphics/lighting/atmosphere.h"
 #include "engine/scene/scene.h"
 #include "playtest/gallery/gallery.h"
 

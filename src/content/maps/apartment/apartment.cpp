@@ -1,10 +1,10 @@
 #include "content/maps/apartment/shredder.h"
 #include "content/maps/apartment/terrace_props.h"
 #include "content/maps/apartment/tiled_floor.h"
-#include "content/maps/kit/clouds.h"
+#include "content/maps/kit/props/roof_props.h"
 #include "content/maps/kit/railing.h"
-#include "content/maps/kit/roof_props.h"
-#include "content/maps/kit/town_house.h"
+#include "content/maps/kit/scenery/clouds.h"
+#include "content/maps/kit/scenery/town_house.h"
 #include "content/maps/maps.h"
 #include "engine/base/random.h"
 

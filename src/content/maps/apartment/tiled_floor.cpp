@@ -1,7 +1,7 @@
 #include "content/maps/apartment/tiled_floor.h"
 
 #include "content/maps/kit/map_palette.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/physics/colliders.h"
 #include "game/fighters/combat/joints_break_events.h"
 #include "game/levels/scenery/ground_generator.h"

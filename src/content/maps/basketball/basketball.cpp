@@ -1,10 +1,10 @@
 #include "content/maps/basketball/giant_ball.h"
 #include "content/maps/basketball/hoop.h"
 #include "content/maps/basketball/street_props.h"
-#include "content/maps/kit/city.h"
 #include "content/maps/kit/idle_motion.h"
-#include "content/maps/kit/sports.h"
-#include "content/maps/kit/town_house.h"
+#include "content/maps/kit/props/sports.h"
+#include "content/maps/kit/scenery/city.h"
+#include "content/maps/kit/scenery/town_house.h"
 #include "content/maps/maps.h"
 #include "engine/base/random.h"
 

@@ -1,8 +1,8 @@
 #include "content/maps/basketball/giant_ball.h"
 
 #include "content/effects/hazard_effects.h"
-#include "content/maps/kit/goo.h"
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/set_pieces/goo.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
 #include "game/levels/traps/pressing_hydraulic.h"

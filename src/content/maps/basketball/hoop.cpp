@@ -4,7 +4,7 @@
 #include "content/effects/prize_effects.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/map_palette.h"
-#include "content/maps/kit/sports.h"
+#include "content/maps/kit/props/sports.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
 #include "game/fighters/brain/brain.h"

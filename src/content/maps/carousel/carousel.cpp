@@ -5,7 +5,7 @@
 #include "content/maps/kit/map_palette.h"
 #include "content/maps/kit/riding.h"
 #include "content/maps/maps.h"
-#include "engine/graphics/static_batch.h"
+#include "engine/graphics/drawables/static_batch.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/world.h"
 #include "game/core/round/level_manager.h"

@@ -1,8 +1,8 @@
 #include "content/maps/cranes/harbour.h"
 
-#include "content/maps/kit/city.h"
 #include "content/maps/kit/map_palette.h"
-#include "content/maps/kit/shore.h"
+#include "content/maps/kit/scenery/city.h"
+#include "content/maps/kit/scenery/shore.h"
 #include "engine/base/random.h"
 
 namespace dustup {

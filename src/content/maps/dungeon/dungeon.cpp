@@ -2,7 +2,7 @@
 #include "content/maps/dungeon/hall.h"
 #include "content/maps/kit/arena.h"
 #include "content/maps/kit/railing.h"
-#include "content/maps/kit/water.h"
+#include "content/maps/kit/set_pieces/water.h"
 #include "content/maps/maps.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"

@@ -1,9 +1,9 @@
 #include "content/maps/dungeon/hall.h"
 
-#include "content/maps/kit/fire.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/map_palette.h"
-#include "engine/graphics/point_light.h"
+#include "content/maps/kit/props/fire.h"
+#include "engine/graphics/lighting/point_light.h"
 #include "engine/scene/scene.h"
 
 namespace dustup {

@@ -1,9 +1,9 @@
 #include "content/maps/hospital/helicopter.h"
 #include "content/maps/kit/arena.h"
-#include "content/maps/kit/city.h"
-#include "content/maps/kit/clouds.h"
+#include "content/maps/kit/props/roof_props.h"
 #include "content/maps/kit/railing.h"
-#include "content/maps/kit/roof_props.h"
+#include "content/maps/kit/scenery/city.h"
+#include "content/maps/kit/scenery/clouds.h"
 #include "content/maps/maps.h"
 
 namespace dustup {

@@ -1,7 +1,7 @@
 #include "content/maps/kit/pieces.h"
 
 #include "content/layers.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/physics/colliders.h"
 
 namespace dustup {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/atmosphere.h"
+#include "engine/graphics/lighting/atmosphere.h"
 
 namespace dustup {
 

@@ -1,6 +1,6 @@
 #include "content/maps/kit/streaming.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 
 namespace dustup {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "content/layers.h"
 #include "content/maps/kit/map_palette.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/physics/colliders.h"
 #include "game/levels/scenery/object_rotator.h"
 

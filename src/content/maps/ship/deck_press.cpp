@@ -1,8 +1,8 @@
 #include "content/maps/ship/deck_press.h"
 
 #include "content/effects/hazard_effects.h"
-#include "content/maps/kit/goo.h"
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/set_pieces/goo.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"

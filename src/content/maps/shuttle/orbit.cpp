@@ -2,7 +2,7 @@
 
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/map_palette.h"
-#include "content/maps/kit/shore.h"
+#include "content/maps/kit/scenery/shore.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "game/levels/scenery/background_roller.h"

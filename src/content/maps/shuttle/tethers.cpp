@@ -2,7 +2,7 @@
 
 #include "content/layers.h"
 #include "content/maps/kit/map_palette.h"
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/drawables/line_renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scene.h"
 #include "game/fighters/brain/mass_control.h"

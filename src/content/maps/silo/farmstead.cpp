@@ -1,10 +1,10 @@
 #include "content/maps/silo/farmstead.h"
 
-#include "content/maps/kit/birds.h"
-#include "content/maps/kit/clouds.h"
-#include "content/maps/kit/farmland.h"
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/scenery/birds.h"
+#include "content/maps/kit/scenery/clouds.h"
+#include "content/maps/kit/scenery/farmland.h"
 #include "engine/graphics/particles/particle_effect.h"
 
 namespace dustup {

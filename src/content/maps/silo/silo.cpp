@@ -1,9 +1,9 @@
 #include <array>
 
 #include "content/maps/kit/arena.h"
-#include "content/maps/kit/jump_pad.h"
 #include "content/maps/kit/platform_volume.h"
 #include "content/maps/kit/railing.h"
+#include "content/maps/kit/set_pieces/jump_pad.h"
 #include "content/maps/maps.h"
 #include "content/maps/silo/farmstead.h"
 #include "game/fighters/ai/ai_manager.h"

@@ -1,10 +1,10 @@
 #include <array>
 
 #include "content/maps/kit/idle_motion.h"
-#include "content/maps/kit/pennant.h"
+#include "content/maps/kit/props/pennant.h"
+#include "content/maps/kit/props/sports.h"
 #include "content/maps/kit/railing.h"
-#include "content/maps/kit/sports.h"
-#include "content/maps/kit/trap_plate.h"
+#include "content/maps/kit/set_pieces/trap_plate.h"
 #include "content/maps/maps.h"
 #include "content/maps/stadium/goal.h"
 #include "content/maps/stadium/stand.h"

@@ -1,7 +1,7 @@
 #include "content/maps/tennis/court_props.h"
 
 #include "content/maps/kit/map_palette.h"
-#include "content/maps/kit/sports.h"
+#include "content/maps/kit/props/sports.h"
 
 namespace dustup {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/maps/kit/arena.h"
-#include "content/maps/kit/clouds.h"
 #include "content/maps/kit/map_palette.h"
 #include "content/maps/kit/railing.h"
+#include "content/maps/kit/scenery/clouds.h"
 #include "content/maps/maps.h"
 #include "content/maps/tower/bombs.h"
 #include "content/maps/tower/clockwork.h"

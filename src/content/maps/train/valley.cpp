@@ -1,9 +1,9 @@
 #include "content/maps/train/valley.h"
 
 #include "content/maps/kit/map_palette.h"
-#include "content/maps/kit/mountain.h"
+#include "content/maps/kit/scenery/mountain.h"
+#include "content/maps/kit/scenery/trees.h"
 #include "content/maps/kit/streaming.h"
-#include "content/maps/kit/trees.h"
 #include "content/maps/train/rolling_stock.h"
 #include "engine/base/random.h"
 #include "engine/physics/colliders.h"

@@ -4,7 +4,7 @@
 #include "content/maps/kit/idle_motion.h"
 #include "content/maps/kit/railing.h"
 #include "content/maps/kit/riding.h"
-#include "engine/graphics/static_batch.h"
+#include "engine/graphics/drawables/static_batch.h"
 
 namespace dustup {
 namespace {

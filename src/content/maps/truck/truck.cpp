@@ -1,6 +1,6 @@
 #include "content/maps/kit/arena.h"
-#include "content/maps/kit/clouds.h"
 #include "content/maps/kit/riding.h"
+#include "content/maps/kit/scenery/clouds.h"
 #include "content/maps/maps.h"
 #include "content/maps/truck/desert.h"
 #include "content/maps/truck/lorry.h"

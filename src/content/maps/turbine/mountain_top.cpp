@@ -1,10 +1,11 @@
 #include "content/maps/turbine/mountain_top.h"
 
-#include "content/maps/kit/cliff.h"
-#include "content/maps/kit/clouds.h"
 #include "content/maps/kit/idle_motion.h"
-#include "content/maps/kit/mountain.h"
-#include "content/maps/kit/trees.h"
+#include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/scenery/cliff.h"
+#include "content/maps/kit/scenery/clouds.h"
+#include "content/maps/kit/scenery/mountain.h"
+#include "content/maps/kit/scenery/trees.h"
 #include "engine/base/random.h"
 
 namespace dustup {

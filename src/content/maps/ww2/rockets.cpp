@@ -2,8 +2,8 @@
 
 #include "content/effects/hazard_effects.h"
 #include "content/layers.h"
-#include "content/maps/kit/blast.h"
 #include "content/maps/kit/map_palette.h"
+#include "content/maps/kit/set_pieces/blast.h"
 #include "game/levels/attackers/missile_spawner.h"
 #include "game/levels/victims.h"
 

@@ -6,10 +6,10 @@
 #include "content/screens/kit/theme.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace dustup::kit {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/screens/kit/basics.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text_field.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/text_field.h"
 
 namespace dustup::kit {
 

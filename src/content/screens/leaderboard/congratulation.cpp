@@ -1,7 +1,7 @@
 #include "content/effects/prize_effects.h"
 #include "content/screens/leaderboard/hub_panels.h"
 #include "content/screens/shop/showroom.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "game/core/results/congrat_panel.h"
 #include "game/economy/claims/ui_trophy_character.h"

@@ -4,7 +4,7 @@
 #include "content/layers.h"
 #include "content/screens/shop/framing_camera.h"
 #include "content/skins/fighter_body.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/modelling/shapes.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"

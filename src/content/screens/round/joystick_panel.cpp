@@ -1,7 +1,7 @@
 #include "content/screens/round/joystick_panel.h"
 
 #include "content/screens/kit/kit.h"
-#include "engine/ui/joystick.h"
+#include "engine/ui/controls/joystick.h"
 
 namespace dustup {
 

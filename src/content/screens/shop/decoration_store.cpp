@@ -4,7 +4,7 @@
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/shop/shop_grid.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/graphics/renderer.h"
 #include "game/core/save/bank.h"

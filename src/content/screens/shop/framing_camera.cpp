@@ -1,7 +1,7 @@
 #include "content/screens/shop/framing_camera.h"
 
 #include "engine/audio/audio_listener.h"
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/platform/screen.h"
 
 namespace dustup {

@@ -8,7 +8,7 @@
 #include "content/skins/skin_appliers.h"
 #include "content/weapons/weapons.h"
 #include "engine/animation/animator.h"
-#include "engine/graphics/atmosphere.h"
+#include "engine/graphics/lighting/atmosphere.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "game/economy/shop/weapon_preview.h"

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/modelling/model.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/panel_style.h"
-#include "engine/ui/rect_transform.h"
 
 namespace dustup {
 

@@ -1,7 +1,7 @@
 #include "engine/graphics/detail/glow_pass.h"
 
 #include "engine/graphics/detail/stage_pass.h"
-#include "engine/graphics/glow.h"
+#include "engine/graphics/lighting/glow.h"
 
 namespace dustup {
 namespace {

@@ -5,7 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "engine/graphics/atmosphere.h"
+#include "engine/graphics/lighting/atmosphere.h"
 
 namespace dustup {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/graphics/cameras/view.h"
 #include "engine/graphics/render_target.h"
-#include "engine/graphics/view.h"
 
 namespace dustup {
 

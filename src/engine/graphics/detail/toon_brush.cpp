@@ -5,7 +5,7 @@
 
 #include "engine/graphics/detail/pattern_table.h"
 #include "engine/graphics/detail/toon_shader.h"
-#include "engine/graphics/point_light.h"
+#include "engine/graphics/lighting/point_light.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/time.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <span>
 
-#include "engine/graphics/atmosphere.h"
+#include "engine/graphics/cameras/view.h"
 #include "engine/graphics/detail/shadow_map.h"
-#include "engine/graphics/drawable.h"
-#include "engine/graphics/view.h"
+#include "engine/graphics/drawables/drawable.h"
+#include "engine/graphics/lighting/atmosphere.h"
 
 namespace dustup {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/graphics/cameras/view.h"
 #include "engine/graphics/gpu.h"
 #include "engine/graphics/mesh.h"
-#include "engine/graphics/view.h"
 
 namespace dustup {
 

@@ -1,9 +1,9 @@
 #include "engine/graphics/particles/particle_effect.h"
 
 #include "engine/base/guard.h"
-#include "engine/graphics/camera_director.h"
+#include "engine/graphics/cameras/camera_director.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "engine/graphics/particles/particle_world.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 

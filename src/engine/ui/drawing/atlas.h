@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/graphics/texture.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/layout/rect.h"
 
 namespace dustup {
 

@@ -5,9 +5,9 @@
 
 #include <glm/gtc/type_precision.hpp>
 
+#include "engine/graphics/cameras/view.h"
 #include "engine/graphics/gpu.h"
-#include "engine/graphics/view.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/layout/rect.h"
 
 namespace dustup {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/graphics/texture.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/layout/rect.h"
 
 namespace dustup {
 

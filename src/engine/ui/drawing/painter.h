@@ -7,7 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/ui/drawing/atlas.h"
 #include "engine/ui/drawing/draw_list.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/layout/rect.h"
 
 namespace dustup {
 

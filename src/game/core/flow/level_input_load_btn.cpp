@@ -1,8 +1,8 @@
 #include "game/core/flow/level_input_load_btn.h"
 
 #include "engine/base/parse.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text_field.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/text_field.h"
 #include "game/core/flow/level_loader.h"
 
 namespace dustup {

@@ -1,7 +1,7 @@
 #include "game/core/flow/level_loader.h"
 
 #include "engine/animation/animator.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/panel_loader.h"
 #include "game/core/save/game_data.h"

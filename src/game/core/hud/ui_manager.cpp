@@ -1,10 +1,10 @@
 #include "game/core/hud/ui_manager.h"
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/graphics/particles/particle_effect.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/joystick.h"
 #include "engine/ui/image.h"
-#include "engine/ui/joystick.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/results/key_collection.h"

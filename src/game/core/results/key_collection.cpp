@@ -2,7 +2,7 @@
 
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"

@@ -1,6 +1,6 @@
 #include "game/core/results/result_panel_manager.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
-#include "engine/ui/joystick.h"
+#include "engine/ui/controls/joystick.h"
 #include "game/core/debug_log.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/results/ui_score_coin.h"

@@ -1,7 +1,7 @@
 #include "game/core/round/level_manager.h"
 
 #include "engine/base/random.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/physics_layer.h"

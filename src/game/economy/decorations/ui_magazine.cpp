@@ -1,6 +1,6 @@
 #include "game/economy/decorations/ui_magazine.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/round/game_speed.h"
 #include "game/menus/dialogs/dialog_resources.h"

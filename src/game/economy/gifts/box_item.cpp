@@ -1,7 +1,7 @@
 #include "game/economy/gifts/box_item.h"
 
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 
 namespace dustup {
 namespace {

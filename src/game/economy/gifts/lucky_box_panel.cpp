@@ -4,7 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"

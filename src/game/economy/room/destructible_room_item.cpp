@@ -2,7 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/physics_layer.h"

@@ -1,6 +1,6 @@
 #include "game/economy/room/ui_room.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"

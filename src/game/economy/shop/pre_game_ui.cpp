@@ -1,8 +1,8 @@
 #include "game/economy/shop/pre_game_ui.h"
 
-#include "engine/graphics/virtual_camera.h"
+#include "engine/graphics/cameras/virtual_camera.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/core/save/bank.h"
 #include "game/core/save/save_data.h"

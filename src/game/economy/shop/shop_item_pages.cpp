@@ -1,7 +1,7 @@
 #include "game/economy/shop/shop_item_pages.h"
 
 #include "engine/base/lists.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"
 

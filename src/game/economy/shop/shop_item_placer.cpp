@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/lists.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/core/round/game_speed.h"
 #include "game/core/save/save_data.h"
 #include "game/economy/catalogue/item_template.h"

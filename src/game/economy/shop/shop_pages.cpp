@@ -1,7 +1,7 @@
 #include "game/economy/shop/shop_pages.h"
 
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/scroll_view.h"
 #include "game/core/save/game_data.h"
 #include "game/economy/shop/shop_item_maps.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/panel_style.h"
 #include "game/core/singleton.h"
 #include "game/economy/catalogue/item.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/camera.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/graphics/cameras/camera.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace dustup {
 

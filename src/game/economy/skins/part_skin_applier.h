@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "game/core/singleton.h"
 #include "game/core/start_order.h"
 #include "game/economy/catalogue/item.h"

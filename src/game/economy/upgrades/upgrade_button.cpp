@@ -2,7 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/graphics/particles/particle_effect.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "game/core/save/game_data.h"

@@ -1,6 +1,6 @@
 #include "game/fighters/brain/ai_blink_death.h"
 
-#include "engine/graphics/drawable.h"
+#include "engine/graphics/drawables/drawable.h"
 
 namespace dustup {
 

@@ -1,7 +1,7 @@
 #include "game/fighters/brain/health_bar.h"
 
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "game/core/round/level_manager.h"
 #include "game/fighters/brain/brain.h"

@@ -1,6 +1,6 @@
 #include "game/fighters/combat/character_grab.h"
 
-#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ragdoll/ragdoll_rig.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
-#include "engine/ui/joystick.h"
+#include "engine/ui/controls/joystick.h"
 #include "game/core/flow/level_loader.h"
 #include "game/fighters/brain/brain.h"
 #include "game/fighters/locomotion/character_climber.h"

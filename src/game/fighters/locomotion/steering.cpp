@@ -1,7 +1,7 @@
 #include "game/fighters/locomotion/steering.h"
 
 #include "engine/scene/component.h"
-#include "engine/ui/joystick.h"
+#include "engine/ui/controls/joystick.h"
 
 namespace dustup {
 

@@ -1,6 +1,6 @@
 #include "game/levels/attackers/bomb_explosion.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/rigid_body.h"
 #include "game/fighters/combat/grabbable_object.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
-#include "engine/graphics/virtual_camera.h"
+#include "engine/graphics/cameras/virtual_camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
 #include "game/core/round/game_events.h"

@@ -1,6 +1,6 @@
 #include "game/levels/attackers/troll_triggers.h"
 
-#include "engine/graphics/virtual_camera.h"
+#include "engine/graphics/cameras/virtual_camera.h"
 #include "engine/scene/world.h"
 #include "game/fighters/brain/brain.h"
 #include "game/fighters/tactics/fighter_tags.h"

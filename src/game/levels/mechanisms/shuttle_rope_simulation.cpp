@@ -1,6 +1,6 @@
 #include "game/levels/mechanisms/shuttle_rope_simulation.h"
 
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/drawables/line_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/physics_layer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/point_light.h"
+#include "engine/graphics/lighting/point_light.h"
 
 namespace dustup {
 

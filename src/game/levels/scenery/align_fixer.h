@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace dustup {
 

@@ -1,6 +1,6 @@
 #include "game/levels/scenery/background_roller.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 
 namespace dustup {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "game/levels/scenery/env_cloud.h"
 
 namespace dustup {

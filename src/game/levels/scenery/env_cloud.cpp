@@ -1,7 +1,7 @@
 #include "game/levels/scenery/env_cloud.h"
 
 #include "engine/base/random.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "game/levels/scenery/clouds_control.h"
 
 namespace dustup {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/drawable.h"
+#include "engine/graphics/drawables/drawable.h"
 
 namespace dustup {
 

@@ -1,6 +1,6 @@
 #include "game/levels/vehicles/scroller.h"
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 
 namespace dustup {
 

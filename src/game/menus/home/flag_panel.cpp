@@ -3,9 +3,9 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/text_field.h"
 #include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/text_field.h"
 #include "engine/ui/utf8.h"
 #include "game/menus/home/ui_tutorial.h"
 

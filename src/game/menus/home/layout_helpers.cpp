@@ -1,7 +1,7 @@
 #include "game/menus/home/layout_helpers.h"
 
 #include "engine/platform/screen.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 
 namespace dustup {

@@ -2,8 +2,8 @@
 
 #include "engine/base/parse.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/controls/text_field.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text_field.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/results/key_collection.h"

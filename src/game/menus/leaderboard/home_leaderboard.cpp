@@ -1,7 +1,7 @@
 #include "game/menus/leaderboard/home_leaderboard.h"
 
 #include "engine/base/lists.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/results/record.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"

@@ -1,7 +1,7 @@
 #include "game/menus/leaderboard/leader_board.h"
 
 #include "engine/platform/prefs.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "game/core/results/record.h"

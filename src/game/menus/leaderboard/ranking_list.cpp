@@ -1,7 +1,7 @@
 #include "game/menus/leaderboard/ranking_list.h"
 
 #include "engine/platform/prefs.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/core/results/record.h"

@@ -1,6 +1,6 @@
 #include "engine/base/lists.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text.h"
 #include "game/core/results/record.h"
 #include "game/menus/leaderboard/ranking_list.h"

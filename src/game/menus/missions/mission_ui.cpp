@@ -1,6 +1,6 @@
 #include "game/menus/missions/mission_ui.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"

@@ -1,7 +1,7 @@
 #include "game/menus/missions/mission_ui_manager.h"
 
-#include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/round/game_speed.h"

@@ -3,7 +3,7 @@
 #include "engine/base/lists.h"
 #include "engine/platform/application.h"
 #include "engine/platform/services/rewarded_videos.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/flow/loading_panel.h"
 #include "game/core/save/game_data.h"
 #include "game/menus/dialogs/message_container.h"

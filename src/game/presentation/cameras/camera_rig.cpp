@@ -1,6 +1,6 @@
 #include "game/presentation/cameras/camera_rig.h"
 
-#include "engine/graphics/virtual_camera.h"
+#include "engine/graphics/cameras/virtual_camera.h"
 #include "game/core/round/game_events.h"
 
 namespace dustup {

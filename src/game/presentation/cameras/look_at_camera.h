@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 
 namespace dustup {
 

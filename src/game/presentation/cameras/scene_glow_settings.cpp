@@ -1,6 +1,6 @@
 #include "game/presentation/cameras/scene_glow_settings.h"
 
-#include "engine/graphics/glow.h"
+#include "engine/graphics/lighting/glow.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/save/save_data.h"
 

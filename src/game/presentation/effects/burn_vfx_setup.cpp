@@ -1,7 +1,7 @@
 #include "game/presentation/effects/burn_vfx_setup.h"
 
+#include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "engine/graphics/particles/particle_effect.h"
-#include "engine/graphics/skinned_mesh_renderer.h"
 
 namespace dustup {
 

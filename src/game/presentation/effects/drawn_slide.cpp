@@ -1,6 +1,6 @@
 #include "game/presentation/effects/drawn_slide.h"
 
-#include "engine/graphics/drawable.h"
+#include "engine/graphics/drawables/drawable.h"
 
 namespace dustup {
 namespace {

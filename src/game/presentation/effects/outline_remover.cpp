@@ -1,7 +1,7 @@
 #include "game/presentation/effects/outline_remover.h"
 
 #include "engine/base/lists.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 
 namespace dustup {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/presentation/effects/small_effects.h"
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "game/fighters/brain/player_brain.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/fly_ins/global_coin_vfx.h"
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace dustup {

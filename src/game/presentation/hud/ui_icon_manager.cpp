@@ -1,7 +1,7 @@
 #include "game/presentation/hud/ui_icon_manager.h"
 
 #include "engine/ui/image.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 #include "game/core/round/game_events.h"
 #include "game/economy/skins/skin_picker.h"
 #include "game/fighters/brain/brain.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/hud/window_quest_pointer.h"
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/platform/screen.h"
 #include "game/fighters/ai/ai_runtime.h"
 #include "game/fighters/brain/brain.h"

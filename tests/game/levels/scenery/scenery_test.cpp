@@ -1,4 +1,4 @@
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "game/levels/scenery/clouds_control.h"
 #include "game/levels/scenery/env_cloud.h"
 #include "game/levels/scenery/object_rotator.h"

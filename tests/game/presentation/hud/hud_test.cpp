@@ -1,4 +1,4 @@
-#include "engine/graphics/camera.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/ui/image.h"
 #include "game/presentation/hud/ui_icon_manager.h"
 #include "game/presentation/hud/window_quest_pointer.h"
