@@ -10,7 +10,7 @@ Bitmap Bitmap::Blank(glm::ivec2 size, int channels) {
     Bitmap bitmap;
     bitmap.size = size;
     bitmap.channels = channels;
-    bitmap.bytes.resize(static_cast<std::size_t>(size.x * size.y * channels));
+    bitmap.bytes.resize(static_cast<std::size_t>(size.x) * size.y * channels);
     return bitmap;
 }
 

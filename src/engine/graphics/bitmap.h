@@ -31,7 +31,7 @@ struct Bitmap {
     const std::uint8_t* At(int x, int y) const { return &bytes[Offset(x, y)]; }
 
 private:
-    std::size_t Offset(int x, int y) const { return static_cast<std::size_t>((y * size.x + x) * channels); }
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * size.x + x) * channels; }
 };
 
 }  // namespace dustup
