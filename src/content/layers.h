@@ -10,7 +10,7 @@ namespace dustup {
 struct NamedLayer {
     std::string_view name;
 
-    operator int() const { return LayerNamed(name); }  // NOLINT(google-explicit-constructor)
+    operator int() const { return LayerNamed(name); }
 };
 
 inline constexpr NamedLayer kDefaultLayer{"Default"};

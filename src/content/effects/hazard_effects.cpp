@@ -27,7 +27,7 @@ ParticleRecipe GooSplat(float size, ParticleFacing facing) {
                      .lift = size}};
 }
 
-ParticleRecipe Flames(ParticleEmission emission, ParticleMotion motion, float radius) {
+ParticleRecipe Flames(const ParticleEmission& emission, ParticleMotion motion, float radius) {
     return {emission,
             motion,
             {.shape = ParticleShape::Flame,

@@ -28,7 +28,7 @@ constexpr Shelf kWeaponShelf{"weapon", Item::weapon, WEAPONS_DIR};
 constexpr float kWeaponFigureSize = 0.65f;
 
 ItemRecord ReadRecord(const DataTable& row, Item kind, int index) {
-    const ItemRecord record{
+    ItemRecord record{
         .Price = row.Get<int>("price"),
         .UNIQUE_ID = row.Get<int>("id"),
         .index = index,

@@ -11,6 +11,7 @@ bool IsMirror(const Mat4& place) { return glm::determinant(Mat3(place)) < 0; }
 }  // namespace
 
 std::uint8_t PackFraction(float fraction) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround is slow.
     return static_cast<std::uint8_t>(std::clamp(fraction, 0.0f, 1.0f) * 255 + 0.5f);
 }
 

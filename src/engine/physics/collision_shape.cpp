@@ -46,7 +46,7 @@ std::vector<Vec3> Outline(const CollisionShape& shape) {
 
 Vec3 CollisionShape::UnitInertia() const {
     const Vec3 squared = halfSize * halfSize;
-    if (kind == Kind::Sphere) return squared * 0.4f;
+    if (kind == Kind::Sphere) return squared * (2.f / 5);  // A solid ball. All else turns like its box.
     return Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) / 3.f;
 }
 

@@ -10,19 +10,29 @@ namespace {
 
 constexpr float kShadowAlpha = 0.22f;
 constexpr Color kSheen{1, 1, 1, 0.2f};
-constexpr float kSheenShare = 0.44f;  ///< Of the face's height.
+constexpr float kSheenShare = 0.44f;   ///< Of the face's height.
+constexpr float kSheenMargin = 0.18f;  ///< In corner radii.
+
+// The glint is an arc inside the top left corner. Its lengths are in corner radii, unless they are limits.
+constexpr float kGlintInset = 1.12f;
+constexpr float kGlintRadius = 0.76f;
+constexpr float kGlintWidth = 0.15f;
+constexpr float kGlintFromDegrees = 104;
+constexpr float kGlintToDegrees = 168;
+constexpr float kGlintWhiteness = 0.8f;
+constexpr float kThinnestGlint = 6;
 constexpr float kSmallestGlintRadius = 20;
 
 void PaintGloss(Painter& painter, const Rect& face, float radius, const Hue& hue) {
     radius = std::min(radius, std::min(face.Width(), face.Height()) / 2);
-    const float margin = radius * 0.18f;
+    const float margin = radius * kSheenMargin;
     const float below = face.Height() * (1 - kSheenShare);
     painter.FillBox(face.Inset({margin, margin, margin * 0.7f, below}), radius - margin, kSheen);
     if (radius < kSmallestGlintRadius) return;
 
-    const Vec2 corner = face.At({0, 1}) + Vec2(radius, -radius) * 1.12f;
-    painter.StrokeArc(corner, radius * 0.76f, 104, 168, std::max(radius * 0.15f, 6.0f),
-                      Lerp(hue.top, kWhite, 0.8f));
+    const Vec2 corner = face.At({0, 1}) + Vec2(radius, -radius) * kGlintInset;
+    painter.StrokeArc(corner, radius * kGlintRadius, kGlintFromDegrees, kGlintToDegrees,
+                      std::max(radius * kGlintWidth, kThinnestGlint), Lerp(hue.top, kWhite, kGlintWhiteness));
 }
 
 void PaintBox(Painter& painter, const Rect& box, const PanelStyle& style, const Sprite* sprite) {

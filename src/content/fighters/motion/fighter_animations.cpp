@@ -58,7 +58,7 @@ void HoldProp(Pose& pose, float sweep) {
     Poser(pose).Chest({4, twist, 0}).Head({-8, -0.8f * twist, 0}).Tension(1).PlaceFist(kLeftSide, fist);
 }
 
-AnimationClip Sweeping(AnimationClip clip, Curve<float> sweep) {
+AnimationClip Sweeping(AnimationClip clip, const Curve<float>& sweep) {
     return clip.Procedure(
         [sweep](float time, const AnimatorParameters&, Pose& pose) { HoldProp(pose, sweep.At(time)); });
 }

@@ -66,7 +66,8 @@ Model CloudSea() {
     Model sea = Plate(400, kCloudTile).Decal(0xF7A0C4);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const Vec3 cell(column - kColumns / 2 + (row % 2 == 0 ? 0.25f : 0.75f), 0, row - kRows / 2);
+            const int fromMiddle = column - kColumns / 2;
+            const Vec3 cell(fromMiddle + (row % 2 == 0 ? 0.25f : 0.75f), 0, row - kRows / 2);
             sea += Heap(random.Range(4.2f, 6.4f)).At(cell * kSpacing + Flat(random.InsideUnitSphere()) * 4.f);
         }
     }

@@ -19,8 +19,8 @@ namespace dustup::kit {
 struct Under {
     GameObject& object;
 
-    Under(GameObject& object) : object(object) {}                     // NOLINT(google-explicit-constructor)
-    Under(const Component& component) : object(component.Owner()) {}  // NOLINT(google-explicit-constructor)
+    Under(GameObject& object) : object(object) {}
+    Under(const Component& component) : object(component.Owner()) {}
 };
 
 /// The picture `assets/sprites/<name>.svg`.

@@ -41,6 +41,7 @@ private:
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the browser's loop keeps it.
 void RunMainLoop(std::function<void(float)> frame) {
     const Application& application = Application::Get();
     for (FramePacer pacer; !application.IsQuitting();) {

@@ -18,7 +18,7 @@ struct Brush {
     Color top;
     Color bottom;
 
-    constexpr Brush(Color flat) : top(flat), bottom(flat) {}  // NOLINT(google-explicit-constructor)
+    constexpr Brush(Color flat) : top(flat), bottom(flat) {}
     constexpr Brush(Color top, Color bottom) : top(top), bottom(bottom) {}
 };
 
