@@ -124,6 +124,8 @@ void CharacterTriggers::OnCollisionStay(const Collision& collision) {
     myBrain->FighterRoot().Translate(away * kSlipSpeed * Time::kFixedStep);
 }
 
+/// The missions count a slam by the player's own swung body and a slam by a bot that the player swings; a
+/// bot swung by a bot counts for nobody.
 void CharacterTriggers::Slam(Brain& victim, const Collision& collision) {
     const bool swungByPlayer = myBrain->liftedByThis && myBrain->liftedByThis->IsPlayer();
     if (OnPlayerEvent || swungByPlayer)
