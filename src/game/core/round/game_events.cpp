@@ -181,7 +181,9 @@ void GameEvents::Revive() {
     ReportMissions(Mission::DailyRevive, Mission::WeeklyRevive);
 }
 
-void GameEvents::ActivateCloneInputWithDelay() { _playerClone->PlayerMoveControls->SetEnabled(true); }
+void GameEvents::ActivateCloneInputWithDelay() {
+    if (!RoundIsOver) _playerClone->PlayerMoveControls->SetEnabled(true);
+}
 
 void GameEvents::LoseForGood() {
     Vibration::Instance().HandheldVibrate();

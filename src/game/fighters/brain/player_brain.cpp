@@ -30,6 +30,7 @@ void PlayerBrain::OnStart() {
     if (RoomManager::Instance)
         RoomManager::Instance->LevelIntroEvent.Subscribe(this, [this] { SetInput(true); });
     round.WinEvent.Subscribe(this, [this] {
+        wonRound = true;
         if (PlayerMoveControls) PlayerMoveControls->DisableMovementInput();
     });
 }
@@ -51,7 +52,8 @@ void PlayerBrain::Update() {
 }
 
 void PlayerBrain::SetInput(bool on) {
-    if (PlayerMoveControls) PlayerMoveControls->SetEnabled(on);
+    // A landing or a release after the win would otherwise hand the finger back.
+    if (PlayerMoveControls) PlayerMoveControls->SetEnabled(on && !wonRound);
 }
 
 void PlayerBrain::GoIntoAttackState() {

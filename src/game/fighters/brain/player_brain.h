@@ -11,7 +11,7 @@ class PlayerBrain : public Brain {
 public:
     PlayerBrain();
 
-    Ref<PlayerMove> PlayerMoveControls;  ///< Off until the round's intro.
+    Ref<PlayerMove> PlayerMoveControls;  ///< Off until the round's intro, and for good once it is won.
 
     void GoIntoAttackState() override;
     void LeaveAttackState() override;
@@ -38,6 +38,8 @@ private:
     void SetAttackStance(bool on);
     void SetInput(bool on);
     Routine LiftOntoLedge(Vec3 ledge);
+
+    bool wonRound = false;
 };
 
 }  // namespace dustup

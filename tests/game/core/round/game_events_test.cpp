@@ -122,6 +122,17 @@ TEST_F(RoundResult, TheRevivedCopyIsAFreshFighterAndHasNoSecondChance) {
     EXPECT_EQ(results, "lose");
 }
 
+TEST_F(RoundResult, AWinSoonAfterAReviveLeavesTheCopyWithoutInput) {
+    Begin({.bots = 1});
+    DieAndAwaitOffer();
+    GameEvents::Instance().CanPlayerRevive(true);
+    bot(0).FallOff();
+    Advance(1s);
+
+    EXPECT_EQ(results, "win");
+    EXPECT_FALSE(player().PlayerMoveControls->IsEnabled());
+}
+
 TEST_F(RoundResult, TheTimeScoreRunsDownOnlyWhileTimeRuns) {
     Begin({.bots = 1});
     LevelManager& level = LevelManager::Instance();

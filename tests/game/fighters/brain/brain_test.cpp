@@ -118,6 +118,19 @@ TEST_F(Fighters, AFlightThatEndsEarlyStillRestoresTheRagdoll) {
     }
 }
 
+TEST_F(Fighters, AWinInMidFlightEndsTheInputForGood) {
+    Start();
+    Step(10);
+    player().Jump({0, 15, 0}, true);
+    Step(5);
+    bot(0).FallOff();
+    ASSERT_TRUE(AdvanceUntil([] { return GameEvents::Instance().RoundIsOver; }));
+
+    Advance(3s);
+    EXPECT_FALSE(player().IsJumping);
+    EXPECT_FALSE(player().PlayerMoveControls->IsEnabled());
+}
+
 TEST_F(Fighters, AHiddenFighterLeavesEveryPunchZone) {
     Start({.bots = 2, .botPlaces = {{0, 0, 3}}});
     Step(3);
