@@ -179,7 +179,7 @@ Routine AiBrain::Fly() {
     const auto isSteered = [this] {
         return (myAgent && myAgent->IsEnabled()) || (myPhsysicalMove && myPhsysicalMove->IsEnabled());
     };
-    while (!isSteered() && !IsOverGround()) co_await NextFrame();
+    while (!isSteered() && !HasLanded()) co_await NextFrame();
 
     SetAgent(IsStanding());
     SetPhysicalSteering(true);

@@ -208,6 +208,7 @@ void Brain::Jump(Vec3 dir, bool boost) {
 Routine Brain::BoostedJump() {
     // Only the pelvis stays pinned, and the limbs trail behind it.
     IsJumping = true;
+    restingTime = 0;
     SetAirborne(true);
     for (int muscle = 1; muscle < MuscleRig->MuscleCount(); ++muscle) MuscleRig->SetPinWeight(muscle, 0);
     CharacterAnimator->SetOnJump();
@@ -227,15 +228,19 @@ void Brain::SetAirborne(bool airborne) {
     Puppet->knockOutDistance = airborne ? kAirborneKnockOutDistance : kKnockOutDistance;
 }
 
+bool Brain::HasLanded() {
+    // One that comes to rest on a rim has nothing under its middle, and would never get its legs back. The
+    // rest must last, since a flight straight up also stands still for an instant at its top.
+    constexpr float kRestingSpeed = 0.05f;
+    constexpr float kRestingTime = 0.1f;
+    restingTime = Length(rb->velocity) < kRestingSpeed ? restingTime + Time::Delta() : 0;
+    return restingTime >= kRestingTime || IsOverGround();
+}
+
 bool Brain::IsOverGround() const {
     // The ray starts at the knees, since the soles of a fighter that has landed lie in the ground's surface.
     constexpr float kKnees = 0.5f;
     constexpr float kReach = 1;
-
-    // One that comes to rest on a rim has nothing under its middle, and would never get its legs back.
-    constexpr float kRestingSpeed = 0.05f;
-    if (IsJumping && Length(rb->velocity) < kRestingSpeed) return true;
-
     const LayerMask ground = GravityControl::Instance().groundLayerMask;
     return PhysicsWorld::Get().Raycast(Position() + kUp * kKnees, kDown, kKnees + kReach, ground).has_value();
 }

@@ -175,6 +175,10 @@ protected:
 
     /// Hands control over to a boosted jump, and takes it back once it ends.
     virtual Routine Fly() = 0;
+
+    /// Whether the flight has come down: over ground, or at rest on something that is not. Asked once a
+    /// frame.
+    bool HasLanded();
     bool IsOverGround() const;
 
     void SetCharacterGrabbable() { SetGrabKind(Grabbable::Character); }
@@ -198,6 +202,7 @@ private:
     Traits traits;
     std::vector<float> lastPinWeights;  ///< By muscle, as they were at the start.
     Ref<RunningRoutine> flight;
+    float restingTime = 0;  ///< Seconds that the present flight has stood still.
     bool hitting = false;
     bool grabbing = false;
     bool jointed = false;

@@ -94,7 +94,7 @@ Routine PlayerBrain::Fly() {
     co_await Seconds(kTakeOffTime);
 
     // Being thrown also gives the finger its control back, and so ends the flight.
-    while (!PlayerMoveControls->IsEnabled() && !IsOverGround()) co_await NextFrame();
+    while (!PlayerMoveControls->IsEnabled() && !HasLanded()) co_await NextFrame();
     SetInput(true);
 }
 

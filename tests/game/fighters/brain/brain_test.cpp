@@ -1,3 +1,5 @@
+#include "content/layers.h"
+#include "engine/physics/colliders.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "game/core/round/game_events.h"
@@ -116,6 +118,29 @@ TEST_F(Fighters, AFlightThatEndsEarlyStillRestoresTheRagdoll) {
         EXPECT_EQ(fighter->MuscleRig->PinWeight(1), 1);
         EXPECT_EQ(fighter->Puppet->knockOutDistance, 4);
     }
+}
+
+TEST_F(Fighters, AFlightEndsWhereItComesDownAndNotAtItsTop) {
+    for (const float speed : {6.f, 9.f, 15.f}) {
+        Start();
+        Step(10);
+        player().Jump({0, speed, 0}, true);
+        ASSERT_TRUE(AdvanceUntil([] { return !player().IsJumping; }));
+        EXPECT_LT(player().Position().y, 1.5f) << "launched at " << speed;
+    }
+
+    // What is not ground ends the flight once the fighter lies still on it.
+    const auto addCrate = [](Scene& scene) {
+        GameObject& crate = scene.Create("Crate", {0, 1.5f, 12});
+        crate.SetLayer(kDefaultLayer);
+        crate.Add<BoxCollider>(Vec3(4, 3, 4));
+    };
+    Start({.botPlaces = {{0, 3, 12}}, .furnish = addCrate});
+    Step(10);
+    bot(0).Jump({0, 6, 0}, true);
+    ASSERT_TRUE(AdvanceUntil([] { return !bot(0).IsJumping; }));
+    EXPECT_GT(bot(0).Position().y, 2.5f);
+    EXPECT_EQ(bot(0).MuscleRig->PinWeight(1), 1);
 }
 
 TEST_F(Fighters, AWinInMidFlightEndsTheInputForGood) {
