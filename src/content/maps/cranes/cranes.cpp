@@ -1,6 +1,7 @@
 #include "content/maps/cranes/dock_crane.h"
 #include "content/maps/cranes/harbour.h"
 #include "content/maps/kit/arena.h"
+#include "content/maps/kit/props/cargo.h"
 #include "content/maps/kit/railing.h"
 #include "content/maps/kit/riding.h"
 #include "content/maps/kit/scenery/clouds.h"
@@ -62,8 +63,9 @@ GameObject& AddSideBoundary(GameObject& load, float side) {
 
 void AddLoad(GameObject& load, const CranePlan& plan, AiDataCrane& meeting) {
     const Vec3 aside = kRight * plan.side * (kContainer.x / 2);
-    AddProp(load, FreightContainer(kContainer, plan.inner).At(-aside) +
-                      FreightContainer(kContainer, plan.outer).At(aside));
+    const Vec3 below = kDown * kContainer.y;
+    AddProp(load, CargoContainer(plan.inner, kContainer).At(below - aside) +
+                      CargoContainer(plan.outer, kContainer).At(below + aside));
     AddFlooring(load, Sling(kDeck));
     AddDeckEdges(load, plan.side);
 

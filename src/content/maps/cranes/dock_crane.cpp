@@ -65,24 +65,4 @@ Model Sling(Vec2 size) {
            leg.Mirrored().Mirrored(kForward);
 }
 
-Model FreightContainer(Vec3 size, Pigment color) {
-    const Pigment frame = color.Darker(0.12f);
-    const Pigment lid = color.Lighter(0.5f);
-    Model container =
-        Box(size - Vec3(0.2f, 0.06f, 0.2f), 0.1f).Matte(color).Patterned(Pattern::Bars, frame, 1);
-    container += Plate(size.x - 0.7f, size.z - 0.7f)
-                     .Decal(lid)
-                     .Patterned(Pattern::Bands, lid.Darker(0.07f), 1.3f)
-                     .At(0, size.y / 2, 0);
-
-    const Vec3 corner = size / 2.f - 0.2f;
-    const Model edges = Box({0.4f, 0.42f, size.z}).At(corner.x, corner.y, 0).Mirrored().Mirrored(kUp) +
-                        Box({size.x, 0.42f, 0.4f}).At(0, corner.y, corner.z).Mirrored(kForward).Mirrored(kUp);
-    container += edges.Matte(color);
-
-    Model door = Box({corner.x - 0.15f, size.y - 0.8f, 0.1f}, 0).Decal(color).At(corner.x / 2, 0, 0);
-    door += Box({0.12f, size.y - 0.5f, 0.12f}, 0).Decal(kCream).At(corner.x / 2, 0, -0.1f).Row(2, {1, 0, 0});
-    return (container + door.Mirrored().At(0, 0, 0.05f - size.z / 2)).At(0, -size.y / 2, 0);
-}
-
 }  // namespace dustup

@@ -13,7 +13,4 @@ Model CraneJib(float reach);
 /// The hook, and its chains to the corners of a load whose top is `size` across, about the origin.
 Model Sling(Vec2 size);
 
-/// A container of that size, with its top at the origin and its doors to -z.
-Model FreightContainer(Vec3 size, Pigment color);
-
 }  // namespace dustup

@@ -6,13 +6,27 @@
 namespace dustup {
 
 Model CargoContainer(Pigment color, Vec3 size) {
-    Model container =
-        Box(size - 0.12f, 0.06f).Matte(color).Patterned(Pattern::Bars, color.Darker(0.14f), 0.6f);
-    const Model frame = Box({size.x, size.y, 0.35f}, 0.08f).Matte(color.Lighter(0.15f));
-    container += frame.Row(2, {0, 0, size.z - 0.35f});
-    const Model bolts = Box({0.1f, size.y - 0.5f, 0.1f}, 0).Decal(map_palette::kCream).Row(2, {0.6f, 0, 0});
-    const Model seam = Box({0.07f, size.y - 0.3f, 0.04f}, 0).Decal(color.Darker(0.45f));
-    return (container + (bolts + seam).At(0, 0, -size.z / 2)).Standing();
+    const Pigment lid = color.Lighter(0.5f);
+    Model container = Box(size - Vec3(0.2f, 0.06f, 0.2f), 0.1f)
+                          .Matte(color)
+                          .Patterned(Pattern::Bars, color.Darker(0.12f), 1);
+    container += Plate(size.x - 0.7f, size.z - 0.7f)
+                     .Decal(lid)
+                     .Patterned(Pattern::Bands, lid.Darker(0.07f), 1.3f)
+                     .At(0, size.y / 2, 0);
+
+    const Vec3 corner = size / 2.f - 0.2f;
+    const Model edges = Box({0.4f, 0.4f, size.z}).At(corner.x, corner.y, 0).Mirrored().Mirrored(kUp) +
+                        Box({size.x, 0.4f, 0.4f}).At(0, corner.y, corner.z).Mirrored(kForward).Mirrored(kUp);
+    container += edges.Matte(color);
+
+    // The locking bars stand 0.05 proud of the doors, which are flush with the end.
+    Model door = Box({corner.x - 0.15f, size.y - 0.8f, 0.1f}, 0).Decal(color).At(corner.x / 2, 0, 0.05f);
+    door += Box({0.12f, size.y - 0.5f, 0.1f}, 0)
+                .Decal(map_palette::kCream)
+                .At(corner.x / 2, 0, 0)
+                .Row(2, {1, 0, 0});
+    return (container + door.Mirrored().At(0, 0, -size.z / 2)).Standing();
 }
 
 Model CargoCrate(float size) {
