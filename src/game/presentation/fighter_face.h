@@ -14,8 +14,6 @@ class FighterFace : public Component {
 public:
     bool isHalf = false;  ///< A half body never gets over the shock.
 
-    Mood CurrentMood() const { return shown; }
-
     void OnCreate() override;
     void Update() override;
 
