@@ -26,15 +26,19 @@ Contour Wings(float margin) {
                       {4.6f + margin, kBow + margin}});
 }
 
+/// Calm lavender tiles round a teal pad, like a landing spot that anyone could find from orbit.
 Model CargoBay() {
-    constexpr Color kMarking = Hex(0xA9CBF5);
+    constexpr Color kTiles = Hex(0xABAEEA);
+    constexpr float kPadRadius = 3.3f;
     Model bay = Patch(Rectangle({kBayWidth + 0.6f, 17.2f}, 1.6f)).Decal(kNavy).At(0, 0.02f, 0);
     bay += Patch(Rectangle({kBayWidth, 16.6f}, 1.42f))
-               .Decal(0x7C9FE6)
-               .Patterned(Pattern::Tiles, 0x6F90DC, kBayWidth / 4)
+               .Decal(kTiles)
+               .Patterned(Pattern::Tiles, Pigment(kTiles).Darker(0.08f), kBayWidth / 4)
                .At(0, 0.04f, 0);
-    const Model emblem = Ring(2.9f, 3.2f) + Patch(Star(4, 2.5f, 0.75f));
-    bay += emblem.Decal(kMarking).At(0, 0.06f, -0.6f);
+    Model pad = Disc(kPadRadius).Decal(kTeal) + Ring(kPadRadius, kPadRadius + 0.3f).Decal(kGold);
+    pad += Ring(kPadRadius - 0.75f, kPadRadius - 0.45f).Decal(Pigment(kTeal).Lighter(0.35f)).At(0, 0.01f, 0);
+    pad += Patch(Star(4, 1.9f, 0.6f)).Decal(kCream).At(0, 0.02f, 0);
+    bay += pad.At(0, 0.06f, -0.6f);
     const Model lamps = Disc(0.16f).Glowing(0xB8FFF2).Row(7, {0, 0, 2});
     return bay + lamps.At(kBayWidth / 2 - 0.45f, 0.06f, 0).Mirrored();
 }

@@ -28,7 +28,7 @@ Model Arch() {
                        {shoulder, kRailHeight, 0},
                        {kFootReach, 0, 0}},
                       0.2f)
-                     .Glossy(kSteel);
+                     .Glossy(kTeal);
     Model side = Cone(0.75f, 1.1f, 0.4f).Matte(kNavy).Banded(kGold, 0.35f, 0.7f).At(kFootReach - 0.1f, 0, 0);
     side += Ball(0.46f).Glossy(kCoral).At(shoulder - 0.1f, kRailHeight - 0.1f, 0);
     return arch + side.Mirrored();
