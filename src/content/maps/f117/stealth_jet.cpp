@@ -41,7 +41,7 @@ Model Panels() {
     const Model dart = Patch({{0, -1.1f}, {2, 1}, {2, 1.9f}, {0, -0.2f}}).Decal(skin.Lighter(0.34f));
     const Model bolt =
         Patch({{0.45f, 1.1f}, {-0.7f, -0.2f}, {-0.1f, -0.2f}, {-0.45f, -1.1f}, {0.7f, 0.25f}, {0.1f, 0.25f}});
-    Model markings = dart.Repeated(3, {0, 0, 2.1f}).At(0, 0, -0.5f);
+    Model markings = dart.Repeated(3, {0, 0, 2.1f}).At(0, 0, 2.6f);
     markings += (Disc(1.45f).Decal(kTrim) + bolt.Decal(kNavy).At(0, 0.02f, 0)).At(10.2f, 0, 9);
     markings += Plate(1.3f, 0.2f).Decal(skin.Darker(0.4f)).Repeated(4, {0.22f, 0, 0.55f}).At(4.6f, 0, -2.6f);
     markings += Patch({kDeck[0], kDeck[1], {13.35f, 12.6f}, {0, -16.7f}}).Glowing(kTrim);
@@ -62,9 +62,20 @@ Model Slope() {
     return slope;
 }
 
+/// The squadron's bolt, painted big where the fight starts, so that the deck reads as a place to stand.
+Model Roundel() {
+    constexpr float kRadius = 2.9f;
+    const Model bolt =
+        Patch({{0.45f, 1.1f}, {-0.7f, -0.2f}, {-0.1f, -0.2f}, {-0.45f, -1.1f}, {0.7f, 0.25f}, {0.1f, 0.25f}});
+    Model roundel =
+        Disc(kRadius + 0.35f).Decal(kTrim) + Disc(kRadius).Decal(Pigment(kSkin).Darker(0.3f)).At(0, 0.01f, 0);
+    roundel += Ring(kRadius - 0.7f, kRadius - 0.45f).Decal(Pigment(kSkin).Lighter(0.2f)).At(0, 0.02f, 0);
+    return roundel + bolt.Scaled(1.7f).Decal(kCream).At(0, 0.03f, 0);
+}
+
 Model Wings() {
     const Model edge = Slab(Symmetric(kRim), 0.7f, 0.3f).Matte(kNavy).Scaled(1.03f, 1, 1.02f);
-    return (Panels() + Slope()).Mirrored() + edge.At(0, kRimHeight, 0);
+    return (Panels() + Slope()).Mirrored() + Roundel().At(0, 0.05f, -1.8f) + edge.At(0, kRimHeight, 0);
 }
 
 Model Fins() {
