@@ -44,12 +44,14 @@ Model Hull(Pigment color) {
            Bulb(0.24f).At(0, -0.4f, -kCabinFloor.y / 2 - 0.05f).Row(6, {1.6f, 0, 0});
 }
 
+/// Boards a shade lighter than the cabin, round a pinwheel and a star.
 Model FloorPaint(Pigment color) {
-    const Pigment floor = color.Lighter(0.55f);
-    return Patch(Rectangle(kCabinFloor - 0.8f, kChamfer)).Decal(floor) +
-           Ring(0, 4.1f, 0, 18).Around(10).Decal(color.Lighter(0.42f)).At(0, 0.01f, 0) +
-           Ring(4.1f, 4.35f).Decal(color.Lighter(0.8f)).At(0, 0.01f, 0) +
-           Patch(Star(5, 1.7f, 0.85f)).Decal(color.Lighter(0.85f)).At(0, 0.02f, 0);
+    const Model boards = Patch(Rectangle(kCabinFloor - 0.8f, kChamfer))
+                             .Decal(color.Lighter(0.42f))
+                             .Patterned(Pattern::Planks, color.Lighter(0.32f), 1.6f);
+    return boards + Ring(0, 4.1f, 0, 18).Around(10).Decal(color.Lighter(0.28f)).At(0, 0.01f, 0) +
+           Ring(4.1f, 4.4f).Decal(kCream).At(0, 0.01f, 0) +
+           Patch(Star(5, 1.7f, 0.85f)).Decal(kCream).At(0, 0.02f, 0);
 }
 
 /// The arch at the back, by which it hangs, under a striped awning.
@@ -66,7 +68,8 @@ Model Yoke(Pigment color) {
 }  // namespace
 
 Model WheelFrame() {
-    Model bay = RingBay(kWheelRadius, 1, 4, kCandy) + RingBay(kWheelRadius * 0.62f, 0.6f, 2, kTeal);
+    // Teal outside, so that the rim stands clear of the rosy sky behind it.
+    Model bay = RingBay(kWheelRadius, 1, 4, kTeal) + RingBay(kWheelRadius * 0.62f, 0.6f, 2, kCandy);
     bay += Beam(kZero, OnWheel(0, kWheelRadius), 0.6f, 0).Decal(kCream);
     const Model brace = Beam(OnWheel(0, kWheelRadius * 0.62f), OnWheel(kBay / 2, kWheelRadius), 0.3f, 0);
     bay += brace.Decal(0xE6DAFF).Mirrored() + Bulb(0.33f).At(0, 8, -0.4f).Repeated(5, {0, 3, 0});
