@@ -68,10 +68,14 @@ Model Markings() {
                         Plate(1.1f, 0.28f).Decal(kLivery).At(0, 0.02f, 0);
     const Model seam = Plate(2 * kCabinHalfWidth, 0.1f) + Disc(0.09f).At(0, 0, 0.35f).Row(10, {0.95f, 0, 0});
     const Model beacon = Dome({0.55f, 0.35f, 0.55f}).Glowing(kLivery);
-    const Model sun =
-        Patch(Star(12, 3.3f, 2.3f)).Decal(0xF7DFA0) + Disc(1.8f).Decal(0xF7D27A).At(0, 0.01f, 0);
+    // The airline's sun, in calm blue, so that nobody takes it for something that burns.
+    Model sun = Patch(Star(12, 3.4f, 2.4f)).Decal(0x86C8FF);
+    sun += Disc(2).Decal(kCream).At(0, 0.01f, 0) + Disc(1.6f).Decal(0xFFD685).At(0, 0.02f, 0);
+    // The walkway along the crown, edged with dashes.
+    const Model walkway =
+        Plate(0.22f, 1).Decal(kSeam).Row(12, {0, 0, 1.8f}).At(kCabinHalfWidth - 0.9f, 0, -1.5f);
     return (hatch.At(0, 0, -12) + seam.Decal(kSeam).AtEach({{0, 0, -9.5f}, {0, 0, -4.5f}, {0, 0, 6}}) +
-            beacon.At(0, 0, 8.2f) + sun.At(0, 0, 0.9f))
+            beacon.At(0, 0, 8.2f) + sun.At(0, 0, 0.9f) + walkway.Mirrored())
         .At(0, 0.02f, 0);
 }
 
