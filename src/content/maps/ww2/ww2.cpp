@@ -75,7 +75,9 @@ Model Mottles() {
 void AddRunwayEnd(GameObject& set) {
     AddGround(set, kStack, -kSeaLevel);
     AddBackdrop(set, Cliff(kStack, kSandstone), {{0, -0.5f, 0}});
-    const Model badge = (Ring(2.7f, 3.05f) + PawPrint().Scaled(2.6f)).Decal(0xB4BCE6).At(0, 0, -2);
+    const Model badge = (Disc(3.05f).Decal(Pigment(kTarmac).Darker(0.12f)) + Ring(2.6f, 3.05f).Decal(kTeal) +
+                         PawPrint().Scaled(2.5f).Decal(kPaint).At(0, 0.01f, 0))
+                            .At(0, 0, -2);
     const Model craters =
         Crater(kTarmac).At(2.2f, 0, 5) + Crater(0xE0B878).AtEach({{-8, 0, 1.5f}, {8.2f, 0, -3}});
     AddFlooring(set, Turf(kStack) + Mottles().At(0, 0.01f, 0) + Runway(-12, 9.5f) +
