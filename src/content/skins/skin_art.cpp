@@ -45,6 +45,17 @@ Model OnBothSides(const Model& right, Bone rightBone, Bone leftBone) {
     return right.OnBone(IndexOf(rightBone)) + right.Scaled(-1, 1, 1).OnBone(IndexOf(leftBone));
 }
 
+/// The mesh that `kept` still points at, or else a new one from `make`, which `kept` then points at.
+template <class Make>
+MeshPtr StillHeldOr(std::weak_ptr<const Mesh>& kept, Make make) {
+    MeshPtr mesh = kept.lock();
+    if (!mesh) {
+        mesh = make();
+        kept = mesh;
+    }
+    return mesh;
+}
+
 }  // namespace
 
 SkinArt::SkinArt(Costume description)
@@ -111,18 +122,15 @@ Transform SkinArt::HandleHung(float slack) {
 }
 
 MeshPtr SkinArt::BodyMesh() const {
-    if (!bodyMesh) bodyMesh = DressedBody().ToSkinnedMesh(BodyBindPoses());
-    return bodyMesh;
+    return StillHeldOr(bodyMesh, [this] { return DressedBody().ToSkinnedMesh(BodyBindPoses()); });
 }
 
 MeshPtr SkinArt::HeadpieceMesh() const {
-    if (!headpieceMesh) headpieceMesh = Headpiece().ToMesh();
-    return headpieceMesh;
+    return StillHeldOr(headpieceMesh, [this] { return Headpiece().ToMesh(); });
 }
 
 MeshPtr SkinArt::BuckleMesh() const {
-    if (!buckleMesh) buckleMesh = Buckle().ToMesh();
-    return buckleMesh;
+    return StillHeldOr(buckleMesh, [this] { return Buckle().ToMesh(); });
 }
 
 MeshPtr SkinArt::HandleMesh() {

@@ -7,7 +7,10 @@
 
 namespace dustup {
 
-/// A costume turned into a material and meshes. Each is made at first use and kept for the whole run.
+/// A costume turned into a material and meshes. The costume and material are made at first use and kept for
+/// the whole run. A mesh is made when a fighter first wears it and kept while anything draws it: a round
+/// dresses its bots at random from 70 skins, and keeping every mesh that was ever worn would cost tens of
+/// megabytes by the time all were seen.
 ///
 /// A dressed fighter is its body with everything that it wears below the neck, one piece on its head, and the
 /// belt's buckle and handle: nine draws over all passes.
@@ -35,15 +38,17 @@ public:
     /// Swings the handle on its hinge: 0 stands out to be held, 1 hangs down.
     static Transform HandleHung(float slack);
 
+    /// Each call while an earlier mesh is still held returns that one; making one again takes well under a
+    /// millisecond.
     MeshPtr BodyMesh() const;
     MeshPtr HeadpieceMesh() const;
     MeshPtr BuckleMesh() const;
     static MeshPtr HandleMesh();
 
 private:
-    mutable MeshPtr bodyMesh;
-    mutable MeshPtr headpieceMesh;
-    mutable MeshPtr buckleMesh;
+    mutable std::weak_ptr<const Mesh> bodyMesh;
+    mutable std::weak_ptr<const Mesh> headpieceMesh;
+    mutable std::weak_ptr<const Mesh> buckleMesh;
 };
 
 }  // namespace dustup

@@ -82,6 +82,23 @@ TEST_F(Skins, BotsWearOtherSkinsOfThePlayersKindAndTheReviveCopyWearsThePlayers)
     }
 }
 
+TEST_F(Skins, AWornMeshIsFreedWithTheLastFighterThatWoreIt) {
+    Start(Wearing(12, 3));
+    std::vector<std::weak_ptr<const Mesh>> worn;
+    for (const Brain* fighter : {static_cast<Brain*>(&player()), static_cast<Brain*>(&bot(0)),
+                                 static_cast<Brain*>(&bot(1)), static_cast<Brain*>(&bot(2))}) {
+        const BodyPieces pieces = BodyPieces::Of(fighter->FighterRoot());
+        worn.emplace_back(pieces.body.mesh);
+        pieces.head.ForEachInChildren<MeshRenderer>(
+            [&](const MeshRenderer& piece) { worn.emplace_back(piece.mesh); });
+    }
+
+    Load([](Scene&) {}, "Elsewhere");
+    Step();
+
+    for (const std::weak_ptr<const Mesh>& mesh : worn) EXPECT_TRUE(mesh.expired());
+}
+
 TEST_F(Skins, APoolLeavesOutFemaleGoldenAndOwnSkinsAndIsFilledAgainWhenEmpty) {
     const std::pair<int, std::set<std::string>> cases[] = {{22, {"Chef", "Firefighter", "Pilot", "Mechanic"}},
                                                            {200, {"Captain Kettle", "Golden Champ"}},
