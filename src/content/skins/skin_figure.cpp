@@ -1,5 +1,6 @@
 #include "content/skins/skin_figure.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -67,17 +68,23 @@ Model Posed(const SkinArt& art, const Skeleton::Placement& bones) {
            belt.Transformed(bones[IndexOf(Bone::Pelvis)].Matrix());
 }
 
-/// The body's, and then one for each fine piece.
-const std::vector<MeshPtr>& FigureMeshes(int skinId, Stance stance) {
-    static std::map<std::pair<int, Stance>, std::vector<MeshPtr>> made;
-    std::vector<MeshPtr>& meshes = made[{skinId, stance}];
-    if (!meshes.empty()) return meshes;
+/// The body's, and then one for each fine piece. They are made again unless all are still shown somewhere, so
+/// that a figure costs nothing once its screen is gone.
+std::vector<MeshPtr> FigureMeshes(int skinId, Stance stance) {
+    static std::map<std::pair<int, Stance>, std::vector<std::weak_ptr<const Mesh>>> shown;
+    std::vector<std::weak_ptr<const Mesh>>& kept = shown[{skinId, stance}];
+    std::vector<MeshPtr> meshes;
+    for (const std::weak_ptr<const Mesh>& mesh : kept) meshes.push_back(mesh.lock());
+    if (!meshes.empty() &&
+        std::all_of(meshes.begin(), meshes.end(), [](const MeshPtr& mesh) { return mesh; }))
+        return meshes;
 
     const SkinArt& art = SkinArt::Of(skinId);
     const Skeleton::Placement bones = PlaceBones(stance);
-    meshes.push_back(Posed(art, bones).ToMesh());
+    meshes = {Posed(art, bones).ToMesh()};
     for (const Costume::FinePiece& fine : art.costume.finePieces)
         meshes.push_back(fine.model.Transformed(bones[IndexOf(fine.bone)].Matrix()).ToMesh());
+    kept.assign(meshes.begin(), meshes.end());
     return meshes;
 }
 
@@ -93,7 +100,8 @@ Bounds MeasureHead(const SkinArt& art) {
 
 MeshRenderer& AddSkinFigure(GameObject& parent, int skinId, std::optional<Stance> stance, Mood mood) {
     const SkinArt& art = SkinArt::Of(skinId);
-    auto mesh = FigureMeshes(skinId, stance.value_or(UsualStance(skinId))).begin();
+    const std::vector<MeshPtr> meshes = FigureMeshes(skinId, stance.value_or(UsualStance(skinId)));
+    auto mesh = meshes.begin();
     const auto showNextMesh = [&](GameObject& object) -> MeshRenderer& {
         auto& renderer = object.Add<MeshRenderer>(*mesh++, art.material);
         renderer.receiveShadows = false;
