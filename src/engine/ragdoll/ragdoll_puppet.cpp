@@ -107,9 +107,10 @@ void RagdollPuppet::Lie() {
 
     if (!canGetUp || held || rig->IsDead() || stateTime <= LyingTime()) return;
 
-    // Jostled or dragged, it may never come to rest; then it is enough to be on the floor.
-    const bool givesUpWaiting =
-        stateTime > LyingTime() + kLongestWaitForRest && speed < kFlyingSpeed && FloorBelow();
+    // Jostled or dragged, it may never come to rest; then it is enough to be on the floor, or on top of
+    // someone who stands on it and would otherwise hold it up for good.
+    const bool givesUpWaiting = stateTime > LyingTime() + kLongestWaitForRest && speed < kFlyingSpeed &&
+                                FloorBelow(kFloorSearchDepth + standingHeight);
     if (timeAtRest > kRestBeforeGettingUp || givesUpWaiting) SetState(PuppetState::GetUp);
 }
 
@@ -144,7 +145,7 @@ void RagdollPuppet::FollowHips() {
 void RagdollPuppet::StandControllerUp() {
     const GameObject& hips = rig->RootBody().Owner();
     GameObject& object = controller->Owner();
-    object.SetPosition(WithY(hips.Position(), FloorBelow().value_or(rig->Bottom())));
+    object.SetPosition(WithY(hips.Position(), FloorBelow(kFloorSearchDepth).value_or(rig->Bottom())));
     object.SetRotation(LookRotation(Flat(hips.Forward() - hips.Up() * hips.Forward().y)));
 
     controller->SetSize(standingRadius, standingHeight);
@@ -153,9 +154,9 @@ void RagdollPuppet::StandControllerUp() {
     controller->Body()->velocity = kZero;
 }
 
-std::optional<float> RagdollPuppet::FloorBelow() const {
-    const auto floor = PhysicsWorld::Get().Raycast(rig->RootBody().Position(), kDown, kFloorSearchDepth,
-                                                   groundMask, QueryTriggers::Ignore);
+std::optional<float> RagdollPuppet::FloorBelow(float depth) const {
+    const auto floor = PhysicsWorld::Get().Raycast(rig->RootBody().Position(), kDown, depth, groundMask,
+                                                   QueryTriggers::Ignore);
     return floor ? std::optional(floor->point.y) : std::nullopt;
 }
 

@@ -66,8 +66,8 @@ private:
     bool IsKnockedOver() const;
     void FollowHips();
     void StandControllerUp();
-    /// The height of what the hips lie on, or nearly.
-    std::optional<float> FloorBelow() const;
+    /// The height of the floor at most `depth` below the hips.
+    std::optional<float> FloorBelow(float depth) const;
 
     PuppetState state = PuppetState::Puppet;
     float stateTime = 0;

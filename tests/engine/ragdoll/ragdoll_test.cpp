@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/fighters/fighter_rig.h"
+#include "content/layers.h"
 #include "engine/base/random.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/joint.h"
@@ -171,6 +172,27 @@ TEST_F(Ragdoll, StaysDownWhileForbiddenHeldOrDead) {
     rig->SetDead(false);
     Advance(2s);
     EXPECT_EQ(events, "LGR");
+}
+
+TEST_F(Ragdoll, GetsUpOffSomeoneWhoKeepsJostlingItFromBelow) {
+    Build();
+    // A fighter's head, bobbing as he fights: no floor, and never a moment's rest on it.
+    constexpr float kHeadHeight = 3.6f;
+    GameObject& other = ActiveScene().Create("Someone else's head", {0, kHeadHeight, 0});
+    other.SetLayer(kBodyPartLayer);
+    other.Add<BoxCollider>(Vec3(3, 0.6f, 3));
+    other.Add<RigidBody>().SetKinematic(true);
+    rig->MoveBy({0, 5, 0});
+    Topple(kBack * 2.f);
+
+    float time = 0;
+    const auto bobUntilUp = [&] {
+        time += kFrame;
+        other.SetPosition({0, kHeadHeight + 0.25f * std::sin(time * 9), 0});
+        return events.find('G') != std::string::npos;
+    };
+    EXPECT_TRUE(AdvanceUntil(bobUntilUp, 15s)) << events;
+    EXPECT_GT(rig->RootBody().Position().y, kHeadHeight) << "it fell off instead";
 }
 
 TEST_F(Ragdoll, IsKnockedOverByDistanceAloneAndNotByMovingAsAWhole) {
