@@ -66,8 +66,13 @@ void PartSkinApplier::ApplyBody(const CharactersSkin& row, const Brain& brain) {
     GameObject& fbx = ModelOf(row);
     const BodyPieces pieces = BodyPieces::Of(brain.FighterRoot());
     pieces.SetMaterials(row.CharacterSkin_MAT, row.CharacterSkin_MAT);
-    pieces.body.mesh =
-        skinMesh ? skinMesh : fbx.GetInChildren<SkinnedMeshRenderer>(GameObject::Search::All)->mesh;
+    if (skinMesh) {
+        pieces.body.mesh = skinMesh;
+    } else if (const auto* body = fbx.GetInChildren<SkinnedMeshRenderer>(GameObject::Search::All)) {
+        pieces.body.mesh = body->mesh;
+    } else {
+        LogError("The skin \"{}\" has no body", fbx.name);
+    }
 
     TakeMesh(pieces.beltFront, fbx, "belt");
     TakeMesh(pieces.beltBack, fbx, "beltback");

@@ -191,7 +191,7 @@ TEST_F(Skins, AClaimedWeaponWaitsForTheRoundToBegin) {
     EXPECT_TRUE(player().Grabbing());
 }
 
-TEST_F(Skins, AnUnknownIdOrAMissingBoneIsLoggedAndTheRoundGoesOn) {
+TEST_F(Skins, AnUnknownIdAMissingBoneOrAMissingBodyIsLoggedAndTheRoundGoesOn) {
     Start(Wearing(kStarterSkin));
     GiantSkinApplier::Instance().ApplyGiantSkin(777, player(), false);
     EXPECT_TRUE(Logged("777"));
@@ -201,6 +201,19 @@ TEST_F(Skins, AnUnknownIdOrAMissingBoneIsLoggedAndTheRoundGoesOn) {
     GiantSkinApplier::Instance().ApplyGiantSkin(10, player(), false);
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(SkinOf(player().FighterRoot()), SkinArt::Of(10).material);
+
+    GiantSkinApplier& giants = GiantSkinApplier::Instance();
+    const CharactersSkin& row = giants.GiantSkins[giants.uniqueIdToIndexDictionary.at(10)];
+    giants.Owner()
+        .FindChild(row.CharacterFBX.name)
+        ->GetInChildren<SkinnedMeshRenderer>(GameObject::Search::All)
+        ->Destroy();
+    Step();
+    const SkinnedMeshRenderer& body = BodyPieces::Of(bot(0).FighterRoot()).body;
+    const MeshPtr worn = body.mesh;
+    giants.ApplyGiant(row, bot(0));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(body.mesh, worn);
     Advance(0.5s);
 }
 
