@@ -95,6 +95,7 @@ void BuildWeapon(GameObject& object, int id) {
     // Unturned, it lies across the screen with its best side up, and so that is how it lands.
     const Quat lying = Euler(90, 55, 0);
     std::vector<Vec3> hull;
+    hull.reserve(art.hull.size());
     for (const Vec3& corner : art.hull) hull.push_back(lying * corner);
 
     AddLooks(object.CreateChild("Looks", kZero, lying), id);

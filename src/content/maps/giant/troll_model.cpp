@@ -94,6 +94,7 @@ Model Club() {
 const MeshPtr& SkinnedMesh() {
     static const MeshPtr mesh = [] {
         std::vector<Mat4> bindPoses;
+        bindPoses.reserve(std::size(kBones));
         for (const BoneRest& bone : kBones) bindPoses.push_back(Transform{-bone.joint}.Matrix());
         return (Body() + Head() + Jaw() + Clothes() + Club()).ToSkinnedMesh(std::move(bindPoses));
     }();

@@ -21,6 +21,7 @@ void SetUpScroller(Scroller& scroller, float speed, float level) {
 
 void LayTiles(const Scroller& scroller, int count, const std::vector<Model>& variants) {
     std::vector<MeshPtr> meshes;
+    meshes.reserve(variants.size());
     for (const Model& variant : variants) meshes.push_back(variant.ToMesh());
 
     const Vec3 step = scroller.BRIDGE_OFFSET / static_cast<float>(count);
