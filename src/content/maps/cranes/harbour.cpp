@@ -18,15 +18,17 @@ constexpr std::array kFreight = {kCoral, kTeal, kGold, Hex(0x4F9BF5), Hex(0xA678
 /// Piles of containers, in `columns` along x and `rows` along z, centred on the origin.
 Model Stacks(Random& random, int columns, int rows, int highest) {
     Model stacks;
-    for (int pile = 0; pile < columns * rows; ++pile) {
-        const Vec3 cell(pile % columns - (columns - 1) / 2.f, 0, pile / columns - (rows - 1) / 2.f);
-        for (int tier = random.Range(0, highest); tier >= 0; --tier) {
-            const Pigment color = random.Pick(kFreight);
-            stacks += Box(kBox, 0)
-                          .Standing(tier * kBox.y)
-                          .Decal(color)
-                          .Patterned(Pattern::Bars, color.Darker(0.12f), 1)
-                          .At(cell * (kBox + 0.3f));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec3 cell(column - (columns - 1) / 2.f, 0, row - (rows - 1) / 2.f);
+            for (int tier = random.Range(0, highest); tier >= 0; --tier) {
+                const Pigment color = random.Pick(kFreight);
+                stacks += Box(kBox, 0)
+                              .Standing(tier * kBox.y)
+                              .Decal(color)
+                              .Patterned(Pattern::Bars, color.Darker(0.12f), 1)
+                              .At(cell * (kBox + 0.3f));
+            }
         }
     }
     return stacks;
