@@ -131,7 +131,7 @@ Model Highlands() {
     for (int i = 0; i < 110; ++i) {
         land += Fir(random.Range(9.f, 15.f)).At(random.Range(-45.f, 60.f), 0, random.Range(-18.f, 62.f));
     }
-    for (float x = -80; x < 110; x += 23) {
+    for (int x = -80; x < 110; x += 23) {
         const float height = random.Range(24.f, 36.f);
         land += Mountain(24, height, {0x4CAE88, 0x8CA4D8}).Turned(0, x).At(x, 0, random.Range(78.f, 96.f));
     }

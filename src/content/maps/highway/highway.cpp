@@ -106,7 +106,7 @@ Model Countryside() {
          {Vec4(-34, 50, 20, 10), Vec4(33, 52, 21, 11), Vec4(-10, 49, 17, 8.4f), Vec4(12, 50, 17, 7.8f)})
         land += Dome({hill.z, hill.w, 14}, 20).Graded(0x5FC98A, 0x9BE58F).At(hill.x, 0, hill.y + 1);
     land += Plate(2 * kRoadEdge + 8, 17).Decal(kGrass).At(0, kPortalHeight + 0.05f, kTunnel + 9.5f);
-    for (float z = -24; z < kTunnel; z += 6) {
+    for (int z = -24; z < kTunnel; z += 6) {
         for (const float side : {-1.f, 1.f})
             land += FarTree(random.Range(4.f, 6.5f)).At(side * (kRoadEdge + random.Range(4.5f, 9.f)), 0, z);
     }
@@ -116,7 +116,8 @@ Model Countryside() {
 Model Skyline() {
     Random random(6);
     Model towers;
-    for (float x = -60; x <= 60; x += 7.5f) {
+    for (int place = -8; place <= 8; ++place) {
+        const float x = place * 7.5f;
         const Pigment wall = random.Pick(kCityPastels);
         const float height = 2 * std::round(random.Range(5.5f, 9.5f));
         const Model tower = WithWindows(Box({6, height, 6}, 0).Standing(), wall) +

@@ -125,7 +125,8 @@ void AddRadarAndSmoke(Scene& scene) {
 /// Scallops of foam along one side of the hull, which spread towards the stern.
 Model Wash() {
     Model wash;
-    for (float z = -17; z < 46; z += z < -12 ? 0.9f : 2) {
+    for (int tenths = -170; tenths < 460; tenths += tenths < -120 ? 9 : 20) {
+        const float z = tenths / 10.f;
         const float beam = 8.7f * std::sin(kPi / 2 * Clamp01((z + 17) / 13));
         const float spread = std::max(z, 0.f) * 0.06f;
         wash += Disc(1.15f + 0.3f * std::sin(z * 1.7f) - spread / 6)

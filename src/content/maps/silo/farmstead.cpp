@@ -112,7 +112,7 @@ Model Yard() {
 void AddWindPump(Arena& arena, Vec3 hub) {
     const float height = hub.y + kSiloHeight;
     Model tower = Beam({3, -height, 3}, {0.3f, -0.5f, 0.3f}, 0.4f, 0);
-    for (float drop = 4; drop < height; drop += 5) {
+    for (int drop = 4; drop < height; drop += 5) {
         const float reach = 0.3f + 2.7f * drop / height;
         tower += Beam({-reach, -drop, reach}, {reach, -drop, reach}, 0.3f, 0);
     }

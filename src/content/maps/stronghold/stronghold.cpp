@@ -151,12 +151,12 @@ Model Countryside() {
     land = land.At(0, -1, kMoatBank + 60) + Plate(300, 1.6f).Decal(0xE8CC90).At(0, 0.05f, kMoatBank + 0.8f);
     land += Cone(0.35f, 2.6f, 0, 4).Decal(kOak).Turned(-35).Row(44, {1.7f, 0, 0}).At(0, 0, kMoatBank + 2.4f);
 
-    for (float x = -42; x < 45; x += 7) {
+    for (int x = -42; x < 45; x += 7) {
         const Model tent = Tent(random.Chance(0.6f) ? kCoral : Hex(0x8E52C8));
         land += tent.At(x + random.Range(-1.f, 1.f), 0, random.Range(52.f, 60.f));
         land += FarTree(random.Range(6.f, 8.5f)).At(x * 1.3f, 0, random.Range(66.f, 74.f));
     }
-    for (float x = -90; x < 100; x += 30) {
+    for (int x = -90; x < 100; x += 30) {
         land +=
             Dome({26, random.Range(7.f, 13.f), 14}, 16).Decal(0x8A9C8C).At(x, 0, random.Range(92.f, 104.f));
     }

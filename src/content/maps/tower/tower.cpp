@@ -90,10 +90,12 @@ Model OldTown() {
     town += (Disc(1.8f).Decal(0x7C78B8) + Ball(0.5f, 6).Glowing(kLamplight).At(0, 2, 0))
                 .At(0, 0.1f, 15)
                 .Around(12);
-    for (float radius = 22; radius < 80; radius += 11) {
+    for (int radius = 22; radius < 80; radius += 11) {
         const float step = Degrees(8.2f / radius);
-        const float span = std::min(180.f, Degrees(100 / radius));
-        for (float bearing = -span; bearing < span; bearing += step) {
+        const float span = std::min(180.f, Degrees(100.f / radius));
+        const int houses = static_cast<int>(std::ceil(2 * span / step));
+        for (int house = 0; house < houses; ++house) {
+            const float bearing = -span + house * step;
             const float yaw = random.Chance(0.5f) ? 90 : 0;
             town +=
                 OldHouse(random).Turned(0, yaw).At(0, 0, radius + random.Range(-1.f, 1.f)).Turned(0, bearing);

@@ -60,7 +60,7 @@ Model PawPrint() {
 Model Hangar() {
     const auto vault = [](float radius, float depth) {
         Contour arc;
-        for (float degrees = 0; degrees <= 180; degrees += 15) arc.push_back(Polar(degrees, radius));
+        for (int degrees = 0; degrees <= 180; degrees += 15) arc.push_back(Polar(degrees, radius));
         return Extrude(arc, depth, 0.06f);
     };
     Model hangar = vault(4.5f, 8).Matte(kOlive);

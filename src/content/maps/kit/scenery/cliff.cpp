@@ -40,9 +40,9 @@ Contour Ragged(const Contour& outline, float spacing, float stray, std::uint64_t
     Contour ragged;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 side = outline[(i + 1) % outline.size()] - outline[i];
-        const float steps = std::ceil(glm::length(side) / spacing);
-        for (float step = 0; step < steps; ++step) {
-            const Vec2 point = outline[i] + side * (step / steps);
+        const int steps = static_cast<int>(std::ceil(glm::length(side) / spacing));
+        for (int step = 0; step < steps; ++step) {
+            const Vec2 point = outline[i] + side * (static_cast<float>(step) / steps);
             ragged.push_back(point + glm::normalize(point - middle) * random.Range(0.f, stray));
         }
     }
