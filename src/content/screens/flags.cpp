@@ -15,7 +15,7 @@ constexpr glm::ivec2 kClothCorner{28, 28};
 constexpr glm::ivec2 kClothSize{264, 184};
 
 Bitmap ReadCloth(std::string_view country) {
-    const Bitmap file = Bitmap::Decode(ReadAsset(fmt::format("flags/{}.png", country)));
+    Bitmap file = Bitmap::Decode(ReadAsset(fmt::format("flags/{}.png", country)));
     if (glm::any(glm::lessThan(file.size, kClothCorner + kClothSize))) return file;
 
     Bitmap cloth = Bitmap::Blank(kClothSize);
