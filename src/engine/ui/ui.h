@@ -34,7 +34,7 @@ public:
     Ref<TextField> focusedField;
 
     Ui();
-    ~Ui();
+    ~Ui() override;
 
     /// Fits every canvas to the screen and lays it out. Once a frame, after everything has moved.
     void Update();
