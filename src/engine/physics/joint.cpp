@@ -50,7 +50,7 @@ void Joint::ListRows(ConstraintRows& rows) {
 }
 
 void Joint::HoldPoint(ConstraintRows& rows, const Ends& ends, Vec3 anchor,
-                      std::optional<Vec3> connectedAnchor, Locks locks) {
+                      const std::optional<Vec3>& connectedAnchor, Locks locks) {
     const Vec3 point = Owner().WorldTransform().ToWorld(anchor);
     const Vec3 target = ends.connectedFrame.ToWorld(connectedAnchor.value_or(rest->ToWorld(anchor)));
     const Vec3 arm = point - ends.body.CenterOfMass();

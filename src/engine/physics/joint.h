@@ -47,8 +47,8 @@ protected:
     virtual void Hold(ConstraintRows& rows, const Ends& ends) = 0;
 
     /// With no `connectedAnchor`, the anchor is held where it was at rest.
-    void HoldPoint(ConstraintRows& rows, const Ends& ends, Vec3 anchor, std::optional<Vec3> connectedAnchor,
-                   Locks locks);
+    void HoldPoint(ConstraintRows& rows, const Ends& ends, Vec3 anchor,
+                   const std::optional<Vec3>& connectedAnchor, Locks locks);
     void HoldRotation(ConstraintRows& rows, const Ends& ends, Locks locks) const;
 
 private:
