@@ -31,8 +31,8 @@ float Openness(Vec3 point) {
 
 float Merit(Vec3 from, Vec3 run, std::span<const Vec3> chasers) {
     float narrowest = kAmpleLead;
-    for (float step = 1; step <= Length(run); ++step) {
-        narrowest = std::min(narrowest, Lead(from, Normalized(run) * step, chasers));
+    for (int metre = 1; metre <= Length(run); ++metre) {
+        narrowest = std::min(narrowest, Lead(from, Normalized(run) * static_cast<float>(metre), chasers));
     }
     return kLeadWeight * narrowest + Lead(from, run, chasers) + Length(run) + Openness(from + run);
 }

@@ -114,7 +114,8 @@ bool IsNoPlaceToStay(Vec3 point) {
 }
 
 Vec3 WayToSafety(Vec3 from) {
-    for (float distance = kStride; distance < kSightRange; distance += kStride) {
+    for (int stride = 1; stride * kStride < kSightRange; ++stride) {
+        const float distance = stride * kStride;
         for (const Vec3& direction : Compass()) {
             const std::optional<Foothold> place =
                 FindFoothold(from + direction * distance + kUp * kHighestStep);
@@ -126,7 +127,8 @@ Vec3 WayToSafety(Vec3 from) {
 
 float ClearRun(Vec3 start, Vec3 direction, float limit) {
     Vec3 point = start;
-    for (float distance = 0; distance < limit; distance += kStride) {
+    for (int stride = 0; stride * kStride < limit; ++stride) {
+        const float distance = stride * kStride;
         const std::optional<Foothold> next = FindFoothold(point + direction * kStride);
         // The first stride may be risky, or there would be no way out of a risky place.
         if (!next || (next->risky && distance > 0)) return distance;
@@ -137,7 +139,8 @@ float ClearRun(Vec3 start, Vec3 direction, float limit) {
 
 std::optional<Doom> FindDoom(Vec3 start, Vec3 direction, float range) {
     Vec3 point = start;
-    for (float distance = kStride; distance <= range; distance += kStride) {
+    for (int stride = 1; stride * kStride <= range; ++stride) {
+        const float distance = stride * kStride;
         point += direction * kStride;
         if (IsInHarmsWay(point, kFlungBodyRadius)) return Doom{distance, true};
         if (AnyInColumn(point, kFlungBodyRadius, kHighestStep, IsWall)) return std::nullopt;
