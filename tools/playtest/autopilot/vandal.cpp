@@ -70,7 +70,8 @@ bool Vandal::Step() {
 }
 
 bool Vandal::SmashEverything(double limitSeconds) {
-    for (double spent = 0; spent < limitSeconds; spent += GameDriver::kFrame) {
+    const auto frames = static_cast<int>(std::ceil(limitSeconds / GameDriver::kFrame));
+    for (int frame = 0; frame < frames; ++frame) {
         if (!Step()) return true;
     }
     Stop();
