@@ -112,7 +112,7 @@ private:
 
     /// Input takes a frame to reach the game.
     std::function<void(Words&)> Feeding(std::function<void(Words&)> feed) {
-        return [this, feed](Words& words) {
+        return [this, feed = std::move(feed)](Words& words) {
             feed(words);
             driver.Step();
         };
