@@ -64,7 +64,8 @@ private:
         };
         int roll = whim.Range(0, 100);
         for (const auto& [chance, deed] : kDeedsInAHundred) {
-            if ((roll -= chance) < 0) return (this->*deed)();
+            roll -= chance;
+            if (roll < 0) return (this->*deed)();
         }
     }
 
