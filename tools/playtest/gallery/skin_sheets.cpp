@@ -16,14 +16,14 @@ namespace {
 constexpr glm::ivec2 kCellSize{300, 380};
 
 struct Shelf {
-    Item kind;
     std::string_view name;
+    Item kind;
     int columns;
 };
 
-constexpr Shelf kShelves[] = {{Item::solidSkin, "solids", 5},    {Item::giantSkin, "giants", 5},
-                              {Item::peopleSkin, "people", 5},   {Item::footballist, "footballers", 4},
-                              {Item::exoticPeople, "heroes", 6}, {Item::halloween, "halloween", 5}};
+constexpr Shelf kShelves[] = {{"solids", Item::solidSkin, 5},    {"giants", Item::giantSkin, 5},
+                              {"people", Item::peopleSkin, 5},   {"footballers", Item::footballist, 4},
+                              {"heroes", Item::exoticPeople, 6}, {"halloween", Item::halloween, 5}};
 
 struct Shot {
     float yaw = 14;
