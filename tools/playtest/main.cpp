@@ -28,15 +28,17 @@ constexpr int kMostPicturesASecond = 60;
 template <class T>
 CLI::Option* AddNumber(CLI::App& command, const std::string& name, T lowest, T highest,
                        std::function<void(T)> store, const std::string& help) {
-    const auto read = [=](const std::string& text) {
+    const auto read = [=](const CLI::results_t& texts) {
+        const std::string& text = texts.front();
         const std::optional<T> number = ParseInteger<T>(text);
         if (number < lowest || number > highest) {
             throw CLI::ValidationError(
                 name, fmt::format("'{}' is not a whole number from {} to {}", text, lowest, highest));
         }
         store(*number);
+        return true;
     };
-    return command.add_option_function<std::string>(name, read, help)->type_name("N");
+    return command.add_option(name, read, help)->type_name("N");
 }
 
 /// The command line: its subcommands, and where their arguments go.
