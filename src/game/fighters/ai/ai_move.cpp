@@ -41,6 +41,7 @@ Routine AiMove::Spin() {
     co_await NextFrame();
 
     const float spinTime = BeginSpin();
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it is elapsed time, not a count.
     for (float elapsed = 0; elapsed <= spinTime; elapsed += Time::Delta()) {
         Owner().Rotate(kUp, kSpinDegreesPerSecond * Time::Delta());
         co_await NextFrame();

@@ -115,6 +115,7 @@ Routine PlayerBrain::LiftOntoLedge(Vec3 ledge) {
     // The way leads through the ledge's corner, which would fling a dynamic body into the air.
     SetInput(false);
     rb->SetKinematic(true);
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it is elapsed time, not a count.
     for (float t = 0; t <= 1; t += Time::Delta() * kLiftsPerSecond) {
         Owner().SetPosition(Lerp(start, ledge, t));
         co_await NextFrame();

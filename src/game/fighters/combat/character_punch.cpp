@@ -33,6 +33,7 @@ Routine PunchHelper::Withdraw() {
 
 Routine PunchHelper::MoveFist(Vec3 target, float fractionOfTheWay) {
     const Vec3 start = Owner().LocalPosition();
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it is elapsed time, not a count.
     for (float t = 0; t <= fractionOfTheWay; t += Time::Delta() * Speed) {
         Owner().SetLocalPosition(Lerp(start, target, t));
         co_await NextFrame();

@@ -42,6 +42,7 @@ Routine TurbinFunctions::SlowDownTurbin(float targetSpeed) {
 
 Routine TurbinFunctions::RampTo(float targetSpeed) {
     const float startSpeed = _currentSpeed;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it is elapsed time, not a count.
     for (float time = 0; time <= kRampTime; time += Time::Delta()) {
         _currentSpeed = Lerp(startSpeed, targetSpeed, time / kRampTime);
         co_await NextFrame();

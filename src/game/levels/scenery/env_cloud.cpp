@@ -54,6 +54,7 @@ void EnvCloud::SoarInWind() {
 }
 
 Routine EnvCloud::Fade(bool out, std::function<void()> callBack) {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it is elapsed time, not a count.
     for (float progress = 0; progress <= 1; progress += Time::Delta() * control->cloudFadeSpeed) {
         SetOpacity(out ? 1 - progress : progress);
         co_await NextFrame();

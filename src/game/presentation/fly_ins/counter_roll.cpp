@@ -6,6 +6,7 @@
 namespace dustup {
 
 Routine RollCounter(Ref<Text> counter, int from, int to) {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it is elapsed time, not a count.
     for (double t = 0; t < 1; t += Time::RealDelta()) {
         counter->SetNumber(std::llround(std::ceil(from + (static_cast<double>(to) - from) * t)));
         co_await NextFrame();
