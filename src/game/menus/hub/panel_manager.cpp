@@ -75,7 +75,7 @@ void PanelManager::OnStart() {
 // --- Routing ---
 
 void PanelManager::ActiveEligiblePanel() {
-    switch (Prefs::Get().GetInt(GameData::kPanelStateKey)) {
+    switch (GameData::instance->GetUIPanelState()) {
         case GameData::kResultPanel: mainPanel->SetActive(true); break;
         case GameData::kResultBoard: leaderboardPanel->SetActive(true); break;
         case GameData::kPanelChain: StepChain(); break;

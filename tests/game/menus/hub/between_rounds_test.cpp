@@ -309,6 +309,14 @@ TEST_F(BetweenRounds, TheResultPanelCountsItsCoinsAwayAndAlwaysLeadsOn) {
     }
 }
 
+TEST_F(BetweenRounds, ASaveThatNeverStoredAStateOpensOnTheResultPanel) {
+    ASSERT_FALSE(prefs().HasKey("STATE"));
+    LevelLoader::instance->LoadMenuScene(MenuScene::Leaderboard);
+    ASSERT_TRUE(ArriveAt("LeaderboardScene"));
+    ASSERT_TRUE(Tap("Home", 5s));
+    EXPECT_TRUE(ArriveAt("Level_1_Hospital"));
+}
+
 TEST_F(BetweenRounds, TheHomeBoardShowsThePlayersNeighboursAndLeadsBack) {
     for (const auto& [realRank, topPlace, place] : {std::tuple{0, 1496, 1500}, {1498, 1, 2}, {2000, 1, 1}}) {
         Store({{"PLAYER_REAL_RANK", realRank}});
