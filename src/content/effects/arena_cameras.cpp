@@ -59,12 +59,16 @@ void AddHomeShot(Scene& scene, const ArenaView& view) {
 
 }  // namespace
 
+void AddGlow(GameObject& camera) {
+    camera.Add<Glow>();
+    camera.Add<GlowSetup>();
+}
+
 FollowCamera& AddCameras(Scene& scene, const ArenaView& view) {
     GameObject& main = scene.Create("Main camera", {0, view.height, -view.distance}, Euler(view.pitch, 0, 0));
     main.Add<Camera>();
     main.Add<AudioListener>();
-    main.Add<Glow>();
-    main.Add<GlowSetup>();
+    AddGlow(main);
 
     FollowCamera& rig = AddShot(scene, "Follow camera", view, kFollowPriority).Owner().Add<FollowCamera>();
     FitToArena(rig, view);

@@ -5,6 +5,7 @@
 namespace dustup {
 
 class FollowCamera;
+class GameObject;
 class Scene;
 
 struct ArenaView {
@@ -16,6 +17,9 @@ struct ArenaView {
     bool home = true;               ///< Opens close on the player, until the round begins.
     Vec3 homeOffset{0, 8.2f, -15};  ///< Of that view, from the player.
 };
+
+/// The glow that `SceneGlowSettings` sets up for the scene, on the object of the camera that shows it.
+void AddGlow(GameObject& camera);
 
 /// The main camera with its glow, the follow rig, and the views of a throw and of the home overlay.
 FollowCamera& AddCameras(Scene& scene, const ArenaView& view = {});

@@ -1,5 +1,6 @@
 #include "content/screens/shop/shop_scenes.h"
 
+#include "content/effects/arena_cameras.h"
 #include "content/effects/prize_effects.h"
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/shop/shop_grid.h"
@@ -149,7 +150,11 @@ void BuildShop(Scene& scene, bool weapons) {
     const Insets around = weapons ? Insets{.top = 130, .bottom = kSheetTop + 50}
                                   : Insets{.top = 80, .bottom = kSheetTop + kTabHeight + 2 * kTabRise};
     const Showroom showroom = AddShowroom(scene, AddRect(column, "Window", Place::Fill(around)));
-    if (weapons) AddWeaponPreview(scene, showroom);
+    if (weapons) {
+        AddWeaponPreview(scene, showroom);
+        // Whatever the player holds, the golden weapon shines here as it does in a round.
+        AddGlow(showroom.camera);
+    }
 
     auto& pages = scene.Add<ShopPages>();
     pages.OnWeaponShop = weapons;

@@ -110,7 +110,8 @@ Showroom AddShowroom(Scene& scene, RectTransform& window) {
     GameObject& set = scene.Create("Showroom", soles);
     Framing framing = kWholeFigure;
     framing.center += soles;
-    AddFramingCamera(scene, window, framing).SetParent(&set);
+    GameObject& camera = AddFramingCamera(scene, window, framing);
+    camera.SetParent(&set);
     auto& light = set.Add<Atmosphere>(Sky{.sun = {-0.45f, 0.9f, -0.85f}});
     light.shadowFocus = soles;
     light.shadowRadius = 6;
@@ -125,7 +126,7 @@ Showroom AddShowroom(Scene& scene, RectTransform& window) {
     SkinApplier& applier = AddSkinAppliers(scene);
     applier.InMenu = true;
     applier._playerBrain = brain;
-    return {set, fighter, applier};
+    return {set, camera, fighter, applier};
 }
 
 WeaponPreview& AddWeaponPreview(Scene& scene, const Showroom& showroom) {

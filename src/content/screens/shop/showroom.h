@@ -13,6 +13,7 @@ class WeaponPreview;
 /// The player's live ragdoll on a podium, in front of a sunburst.
 struct Showroom {
     GameObject& set;  ///< Holds the podium, camera, light and backdrop. The soles are at its origin.
+    GameObject& camera;
     GameObject& fighter;
     SkinApplier& applier;
 };

@@ -1,7 +1,9 @@
 #include "content/screens/kit/kit.h"
 #include "content/skins/skin_art.h"
+#include "engine/graphics/cameras/camera.h"
 #include "engine/graphics/cameras/virtual_camera.h"
 #include "engine/graphics/drawables/skinned_mesh_renderer.h"
+#include "engine/graphics/lighting/glow.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/screen.h"
@@ -279,6 +281,16 @@ TEST_F(Shop, TheChosenWeaponDanglesFromWhicheverBodyIsShown) {
         EXPECT_TRUE(SkinApplier::Instance()._playerBrain->IsStanding());
         Leave();
     }
+}
+
+TEST_F(Shop, TheWeaponShopLetsTheGoldenWeaponShineWhateverIsHeld) {
+    BootWithEmptyMaps();
+    save().SaveCurrentWeapon(kFryingPan);
+    OpenWeapons();
+    const Glow* glow = FindInScene<Glow>();
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->IsEnabled());
+    EXPECT_TRUE(glow->Owner().Get<Camera>());
 }
 
 TEST_F(Shop, PagesTurnRoundInACircle) {
