@@ -63,7 +63,8 @@ void AddFooter(UIStartMenu& menu) {
     menu.skinButton = AddFooterButton(row, "Skins", "shirt", false);
     menu.weaponButton = AddFooterButton(row, "Weapons", "bat", false);
     menu.missionButton = AddFooterButton(row, "Missions", "clipboard", true);
-    menu.missionNotificationIcon = menu.missionButton.badge;
+    // The badge tells of new missions, and the tick of a reward to claim: two news, one at each corner.
+    menu.missionNotificationIcon = Hidden(AddDoneMark(*menu.missionButton.badge->Parent()));
     menu.roomButton = AddFooterButton(row, "Room", "door", true);
     menu.lbBtn = AddTileButton(row, "Ranks", {kBlue, "Ranks", "trophy"}, kTilePlace).button;
 }

@@ -158,6 +158,14 @@ Image& AddBadge(Under parent) {
 
 Image& AddLock(Under parent) { return AddCornerMark(parent, "Lock", "lock", 80); }
 
+GameObject& AddDoneMark(Under parent) {
+    Panel& disc = AddPanel(parent, "Done", {Hue::Flat(kWhite), kRound, kThinOutline, kInk},
+                           Place::TopLeft({34, -34}, {64, 64}));
+    AddIcon(disc, "check", Place::Sized(50, 50));
+    disc.Owner().Add<Breathe>(0.08f, 0.9f);
+    return disc.Owner();
+}
+
 Panel& AddNewTag(Under parent) {
     Panel& tag = AddPanel(parent, "New", {kRed, 18, kThinOutline, kInk}, Place::TopLeft({50, -8}, {124, 60}));
     tag.Owner().SetLocalRotation(Euler(0, 0, 12));

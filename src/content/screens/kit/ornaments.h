@@ -68,6 +68,8 @@ CountdownParts AddCountdown(Under parent, const Place& place);
 /// Marks for the top right corner of a button or a card.
 Image& AddBadge(Under parent);
 Image& AddLock(Under parent);
+/// A pulsing tick inside the top left corner: something is done, and waits for the player to collect it.
+GameObject& AddDoneMark(Under parent);
 /// A slanted red "NEW" for the top left corner.
 Panel& AddNewTag(Under parent);
 

@@ -3,6 +3,7 @@
 #include "content/layers.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/physics/colliders.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "engine/ui/canvas.h"
@@ -10,10 +11,12 @@
 #include "engine/ui/image.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"
+#include "game/core/save/stored_values.h"
 #include "game/menus/home/flag_panel.h"
 #include "game/menus/home/home_screen_fall.h"
 #include "game/menus/home/my_ui_transition.h"
 #include "game/menus/home/ui_start_menu.h"
+#include "game/menus/missions/mission.h"
 #include "playtest/allocation_counter.h"
 #include "support/home_test.h"
 
@@ -48,6 +51,31 @@ TEST_F(HomeScreen, MissionsAndTheRoomOpenWithTheLevel) {
         UIStartMenu::Instance().ConfigFooterButtons();
         EXPECT_EQ(CanTap("Missions"), fills >= 4) << fills;
         EXPECT_EQ(CanTap("Room"), fills >= 14) << fills;
+    }
+}
+
+// The footer's badge tells of new missions, and its own mark of a reward that waits; neither hides the other.
+TEST_F(HomeScreen, TheMissionButtonTellsNewsAndRewardsApart) {
+    constexpr int kWin = static_cast<int>(Mission::DailyWin) - 1;
+    prefs().SetInt("DATA_VERSION", 26);
+    prefs().SetInt("BAR_SESSION", 4);
+    prefs().SetInt("timerStarted", 1);
+    for (const char* key : {"DailyMissionTime", "WeeklyMissionTime"})
+        prefs().SetString(key, FormatTimestamp(WallClock::Get().Now()));
+    prefs().SetInt(NumberedKey("SaveMissionActive", kWin), 1);
+
+    struct Case {
+        int news;
+        bool completed;
+    };
+    for (const Case& each : {Case{1, false}, Case{0, true}, Case{1, true}}) {
+        prefs().SetInt("MISSION_NOTIFICATION", each.news);
+        prefs().SetInt(NumberedKey("SaveMissionCompleted", kWin), each.completed ? 1 : 0);
+        Relaunch();
+        Boot();
+        const UIStartMenu& menu = UIStartMenu::Instance();
+        EXPECT_EQ(menu.missionButton.badge->IsActive(), each.news == 1) << each.news << each.completed;
+        EXPECT_EQ(menu.missionNotificationIcon->IsActive(), each.completed) << each.news << each.completed;
     }
 }
 
