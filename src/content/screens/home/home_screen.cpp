@@ -92,7 +92,8 @@ LayoutGroup& AddKeyRow(Under parent, const Place& place) {
 }
 
 void AddHomeScreen(Scene& scene, UIManager& manager) {
-    GameObject& column = AddSafeColumn(AddCanvas(scene, "Home Canvas"), "Full Panel");
+    GameObject& column =
+        AddSafeColumn(AddCanvas(scene, "Home Canvas"), std::string(UIStartMenu::kFullPanelName));
     auto& menu = AddWidget<UIStartMenu>(column, "Start Menu");
     menu.fullCanvas = column;
 

@@ -1,5 +1,6 @@
 #include "game/core/hud/revive_panel.h"
 
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
@@ -17,7 +18,10 @@ constexpr float kDeclineDelay = 3;
 
 }  // namespace
 
-void RevivePanel::OnCreate() { testReviveButton->SetActive(LevelLoader::instance->testButtons); }
+void RevivePanel::OnCreate() {
+    uiStartMenu = World::Get().FindObject(UIStartMenu::kFullPanelName);
+    testReviveButton->SetActive(LevelLoader::instance->testButtons);
+}
 
 void RevivePanel::OnStart() {
     AdsController::instance->Offer(RewardedType::Revive, *this,
@@ -26,6 +30,8 @@ void RevivePanel::OnStart() {
                                     .reward = [this] { RevivePlayer(); },
                                     .unpaid = [this] { StartReviveTimer(); },
                                     .unavailable = [this] { StartReviveTimer(); }});
+    const int parts = uiStartMenu->ChildCount();
+    for (const int last : {parts - 1, parts - 2}) uiStartMenu->Child(last).SetActive(false);
     hud->SetActive(false);
     UIStartMenu::Instance().ToggleHeader(false);
     StartReviveTimer();

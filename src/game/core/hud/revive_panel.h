@@ -19,6 +19,7 @@ public:
     Ref<Text> timerText;
     Ref<Image> timeBar;
     Ref<Image> effectBar;
+    Ref<GameObject> uiStartMenu;  ///< The home panel, whose last two parts the offer hides.
 
     void OnCreate() override;
     void OnStart() override;

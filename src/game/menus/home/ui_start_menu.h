@@ -13,6 +13,9 @@ class TextField;
 /// away then; the header and the settings stay.
 class UIStartMenu : public QuarnUtility::Singleton<UIStartMenu> {
 public:
+    /// The panel that holds the overlay, clear of the notch. It has at least two parts.
+    static constexpr std::string_view kFullPanelName = "Full Panel";
+
     /// A button of the footer. One that is not interactable shows that by itself.
     struct FooterButton {
         Ref<Button> button;
