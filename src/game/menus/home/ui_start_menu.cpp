@@ -14,6 +14,7 @@
 #include "game/menus/dialogs/dialog_resources.h"
 #include "game/menus/dialogs/warning_container.h"
 #include "game/menus/missions/mission_manager.h"
+#include "game/presentation/effects/vibration_setting.h"
 
 namespace dustup {
 namespace {
@@ -54,6 +55,8 @@ void UIStartMenu::BindButtons() {
 }
 
 void UIStartMenu::StartRound() {
+    // The settings stay over the round, but a drop-down left open at the start would lie over the fight.
+    if (auto* settings = settingButton->Get<VibrationSetting>()) settings->CloseDropDown();
     settingButton->SetParent(fullCanvas);
     GameData::instance->popupPermission = true;
     GameEvents::Instance().BeginLevelIntro();

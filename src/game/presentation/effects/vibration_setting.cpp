@@ -18,6 +18,10 @@ void VibrationSetting::SettingButtonClicked() {
     settingAnim->Play(isDropDown ? "DropDown" : "DropUp");
 }
 
+void VibrationSetting::CloseDropDown() {
+    if (isDropDown) SettingButtonClicked();
+}
+
 void VibrationSetting::SetVibrationImage() {
     isVibrationOn = Prefs::Get().GetInt(Vibration::VIBRATION, 1) == 1;
     vibrationImage->sprite = isVibrationOn ? vibrationOnSprite : vibrationOffSprite;

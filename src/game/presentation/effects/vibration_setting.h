@@ -18,6 +18,8 @@ public:
 
     void VibrationButtonClicked();
     void SettingButtonClicked();
+    /// Folds the drop-down up, if it is down.
+    void CloseDropDown();
 
     void OnCreate() override { SetVibrationImage(); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "game/core/hud/level_start_panel.h"
 #include "game/core/save/game_data.h"
+#include "game/menus/home/ui_start_menu.h"
 #include "support/home_test.h"
 
 namespace dustup {
@@ -34,6 +35,22 @@ TEST_F(RoundScreens, AnOfferLeftAloneIgnoresTheBackKeyAndLosesTheRoundOnce) {
     EXPECT_FALSE(GameData::instance->isWon);
     EXPECT_EQ(prefs().GetInt("LOST_ROUNDS"), 1);
     EXPECT_EQ(prefs().GetInt("ROUND"), 1);
+}
+
+TEST_F(RoundScreens, TheSettingsFoldForTheRoundAndTheOfferClearsTheHomePanelsLastParts) {
+    ASSERT_TRUE(Tap("Settings"));
+    Advance(0.3s);
+    ASSERT_TRUE(CanTap("Sound"));
+    StartQuietRound();
+    Advance(0.3s);
+    EXPECT_TRUE(CanTap("Settings"));
+    EXPECT_FALSE(CanTap("Sound"));
+
+    player().FallOff();
+    ASSERT_TRUE(AdvanceUntil([] { return CanTap("Revive"); }));
+    const GameObject& panel = *World::Get().FindObject(UIStartMenu::kFullPanelName);
+    const int parts = panel.ChildCount();
+    EXPECT_FALSE(panel.Child(parts - 1).IsActiveSelf() || panel.Child(parts - 2).IsActiveSelf());
 }
 
 TEST_F(RoundScreens, AWatchedVideoBringsBackThePlayerAndTheHud) {
