@@ -31,6 +31,8 @@ void Toggle(SlidingDialog* dialog) {
 void BackAtHome(FlagPanel* editor) {
     if (editor && editor->isEditing) return editor->ConfirmButtonClicked();
 
+    // The warning of a new game plus asks before it wipes the climb, and backing out of a question is
+    // the player's way to say no. Left open, it would lie under the exit question that the key opens.
     auto* warning = FindInScene<WarningContainer>();
     if (warning && warning->IsOpen()) return warning->CancelClicked();
 
