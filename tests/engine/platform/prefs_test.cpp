@@ -116,6 +116,17 @@ TEST_F(PrefsFile, ASaveThatCannotBeOpenedLeavesTheGamePlayable) {
     EXPECT_TRUE(fs::is_directory(path));
 }
 
+TEST_F(PrefsFile, TheLogOfChangesStaysSmallHoweverLongTheGameIsPlayed) {
+    Prefs prefs(path);
+    for (int key = 0; key < 300; ++key)
+        prefs.SetString("key" + std::to_string(key), "some forty bytes of text");
+    for (int frame = 0; frame < 1000; ++frame) {
+        prefs.SetInt("key" + std::to_string(frame * 7 % 300), frame);
+        prefs.Commit();
+    }
+    EXPECT_LT(fs::file_size(fs::path(path) += "-wal"), 128 << 10);
+}
+
 /// Buys one item after another for ever, and reports each finished purchase down the pipe.
 [[noreturn]] void KeepBuying(const fs::path& path, int pipe) {
     Prefs prefs(path);

@@ -17,6 +17,11 @@ namespace fs = std::filesystem;
 constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 /// How long a start waits for another program that has the file locked. A frame never waits.
 constexpr int kOpenPatienceMs = 1000;
+/// The log of changes is folded into the file once it holds this many pages, and is then cut back to
+/// `kLogBytes`. A frame's commit writes two or three pages of a save of some twelve kilobytes, so the log
+/// stays near 64 KB however long the game is played.
+constexpr int kLogPages = 16;
+constexpr int kLogBytes = 64 << 10;
 
 class SaveError : public std::runtime_error {
 public:
@@ -141,7 +146,11 @@ public:
 
     void PrepareForWriting() {
         SetCheckpointOnClose(true);
-        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        Execute(fmt::format(
+                    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; "
+                    "PRAGMA journal_size_limit = {}",
+                    kLogPages, kLogBytes)
+                    .c_str());
         sqlite3_busy_timeout(connection.get(), 0);
     }
 
