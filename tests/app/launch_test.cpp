@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/prefs.h"
 #include "support/program.h"
+#include "support/temp_folder.h"
 
 namespace dustup {
 namespace {
@@ -20,6 +22,26 @@ TEST(Launch, WhatStopsTheGameIsSaidInOneLine) {
     };
     for (const auto& each : cases)
         EXPECT_TRUE(FailsWithOneLine(RunProgram(each.first), each.second)) << each.first;
+}
+
+TEST(Launch, ASecondCopyOnASaveInUseSaysSoAndLeavesTheFirstAlone) {
+    const TempFolder folder;
+    const std::filesystem::path save = folder / "save.db";
+    {
+        Prefs first(save);
+        first.SetInt("PLAYER_STAGE", 6);
+        first.SetInt("ScoredCoins", 1205);
+        first.Commit();
+        const std::string before = ReadFile(save);
+
+        EXPECT_TRUE(FailsWithOneLine(RunProgram("playtest campaign --rounds 1 --save " + save.string()),
+                                     "in use by another copy of the game"));
+        EXPECT_EQ(ReadFile(save), before);
+        first.SetInt("ScoredCoins", 1100);
+    }
+    const Prefs after(save);
+    EXPECT_EQ(after.GetInt("PLAYER_STAGE"), 6);
+    EXPECT_EQ(after.GetInt("ScoredCoins"), 1100);
 }
 
 TEST(Launch, HelpAndVersionNeedNoDisplay) {

@@ -1,11 +1,19 @@
 #include "engine/platform/prefs.h"
 
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <iostream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +32,35 @@ protected:
         for (int i = 0; i < 500; ++i) prefs.SetInt("key" + std::to_string(i), i);
     }
 
+    /// A file that another program made, with `sql` run in it.
+    void MakeSave(const std::string& sql) const {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(path) += suffix);
+        sqlite3* connection = nullptr;
+        sqlite3_open(path.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(connection);
+    }
+
     TempFolder folder;
     fs::path path = folder / "save.db";
+};
+
+/// Tells one process when another has come so far.
+class Signal {
+public:
+    Signal() { EXPECT_EQ(pipe(ends), 0); }
+    ~Signal() {
+        close(ends[0]);
+        close(ends[1]);
+    }
+    void Give() const { EXPECT_EQ(write(ends[1], "!", 1), 1); }
+    void Wait() const {
+        char mark = 0;
+        EXPECT_EQ(read(ends[0], &mark, 1), 1);
+    }
+
+private:
+    int ends[2] = {-1, -1};
 };
 
 TEST(Prefs, AValueOfAnotherTypeReadsAsMissing) {
@@ -65,6 +100,34 @@ TEST_F(PrefsFile, ADamagedSaveIsKeptUnderANewNameAndTheGameStartsFresh) {
         [&] { fs::resize_file(path, 4096); },
         [&] { fs::resize_file(path, fs::file_size(path) - 1000); },
         [&] { WriteFile(path, ReadFile(path).replace(8192, 4096, 4096, '\x7f')); },
+        // Tables of another shape read values wrongly or never store them, without an error.
+        [&] { MakeSave("CREATE TABLE prefs(key, value); INSERT INTO prefs VALUES('key1', 1)"); },
+        [&] {
+            MakeSave(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('key1', 1)");
+        },
+        [&] {
+            MakeSave(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value REAL); INSERT INTO prefs VALUES('key1', 1)");
+        },
+        [&] {
+            MakeSave(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY) STRICT; INSERT INTO prefs "
+                "VALUES('key1', 1)");
+        },
+        [&] {
+            MakeSave("CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 1)");
+        },
+        [&] { MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value) WITHOUT ROWID"); },
+        [&] {
+            MakeSave(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('key1', 1); "
+                "CREATE TRIGGER keep BEFORE UPDATE ON prefs BEGIN SELECT RAISE(IGNORE); END");
+        },
+        [&] { MakeSave("CREATE VIEW prefs AS SELECT 'key1' AS key, 1 AS value"); },
+        [&] {
+            MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE INDEX byValue ON prefs(value)");
+        },
     };
     int number = 0;
     for (const auto& accident : accidents) {
@@ -87,33 +150,169 @@ TEST_F(PrefsFile, ADamagedSaveIsKeptUnderANewNameAndTheGameStartsFresh) {
 
 using PrefsFileDeathTest = PrefsFile;
 
-TEST_F(PrefsFileDeathTest, AFullDiskIsReportedOnceAndKeepsTheLastGoodState) {
-    SaveManyKeys();
-    const auto playOnAFullDisk = [&] {
-        Prefs prefs(path);
-        const rlimit full{1000, 1000};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        for (int i = 1; i <= 3; ++i) {
-            prefs.SetInt("key1", 100 + i);
-            prefs.Commit();
-        }
-        _exit(prefs.GetInt("key1"));
-    };
-    EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(103), "^[^\n]*cannot be written[^\n]*\n$");
-    EXPECT_EQ(Prefs(path).GetInt("key1"), 1);
+/// Makes the temporary folder a small disk of its own, seen only by this process; false where that is not
+/// allowed.
+bool MountSmallDisk(const fs::path& folder) {
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
 }
 
-TEST_F(PrefsFile, ASaveThatCannotBeOpenedLeavesTheGamePlayable) {
-    fs::create_directory(path);
-    testing::internal::CaptureStderr();
-    Prefs prefs(path);
-    prefs.SetInt("coins", 5);
-    prefs.Commit();
+TEST_F(PrefsFileDeathTest, AFullDiskIsReportedOnceAndKeepsTheLastGoodState) {
+    struct Disk {
+        const char* name;
+        std::function<void()> fill;  ///< In the game's process, after it has saved.
+        std::function<void()> empty;
+        const char* said;
+    };
+    const auto filler = folder / "filler";
+    const Disk disks[] = {
+        {"a limit on the size of files",
+         [] {
+             const rlimit limit{1000, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         [] {
+             const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &none);
+         },
+         "the file has grown to the largest size allowed"},
+        {"a full disk",
+         [&] {
+             std::ofstream file(filler, std::ios::binary);
+             for (const std::string block(4096, 'x'); file.write(block.data(), block.size());) file.flush();
+         },
+         [&] { fs::remove(filler); }, "the disk is full"},
+    };
+    const bool canMount = [&] {
+        fs::create_directory(folder / "probe");
+        const pid_t child = fork();
+        if (child == 0) _exit(MountSmallDisk(folder / "probe") ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        fs::remove(folder / "probe");
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }();
 
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot be written"));
-    EXPECT_EQ(prefs.GetInt("coins"), 5);
-    EXPECT_TRUE(fs::is_directory(path));
+    for (const Disk& disk : disks) {
+        SCOPED_TRACE(disk.name);
+        if (disk.name == disks[1].name && !canMount) {
+            std::cout << "Skipped the full disk: no small disk can be mounted here.\n";
+            continue;
+        }
+        // Full from the start, the log's index cannot be made; full later, the log cannot grow.
+        for (const bool fullAtStart : {false, true}) {
+            SCOPED_TRACE(fullAtStart ? "full at the start" : "full in play");
+            const auto playOnAFullDisk = [&] {
+                if (disk.name == disks[1].name && !MountSmallDisk(folder / "")) _exit(2);
+                SaveManyKeys();
+                if (fullAtStart) disk.fill();
+                int played = 0;
+                {
+                    Prefs prefs(path);
+                    if (!fullAtStart) disk.fill();
+                    for (int i = 1; i <= 3; ++i) {
+                        prefs.SetInt("key1", 100 + i);
+                        prefs.Commit();
+                    }
+                    played = prefs.GetInt("key1");
+                }
+                disk.empty();
+                _exit(played == 103 && Prefs(path).GetInt("key1") == 1 ? 0 : 1);
+            };
+            EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(0),
+                        fmt::format("^[^\n]*cannot be written \\([^\n]*{}\\)[^\n]*\n$", disk.said));
+        }
+    }
+}
+
+TEST_F(PrefsFileDeathTest, WhatIsNoFileIsLeftAloneAndTheGamePlaysFresh) {
+    const std::pair<const char*, std::function<void()>> things[] = {
+        {"a folder", [&] { fs::create_directory(path); }},
+        {"a named pipe", [&] { mkfifo(path.c_str(), 0644); }},
+        {"a device", [&] { fs::create_symlink("/dev/null", path); }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+             close(listener);
+         }},
+    };
+    for (const auto& [kind, make] : things) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(path);
+        make();
+        const auto before = fs::symlink_status(path).type();
+        const auto play = [&] {
+            alarm(10);  // Opening a pipe waits for a writer.
+            Prefs prefs(path);
+            prefs.SetInt("coins", 5);
+            prefs.Commit();
+            prefs.SetInt("coins", 6);
+            prefs.Commit();
+            _exit(prefs.GetInt("coins"));
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(6),
+                    fmt::format("^[^\n]*cannot be opened \\(it is {}[^\n]*\n$", kind));
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), {}), 1);
+    }
+}
+
+TEST_F(PrefsFile, ASecondCopyOfTheGameIsKeptOffTheSaveUntilTheFirstEnds) {
+    const Signal opened, tried, bought;
+    const pid_t first = fork();
+    if (first == 0) {
+        Prefs prefs(path);
+        prefs.SetInt("coins", 4005);
+        prefs.Commit();
+        opened.Give();
+        tried.Wait();
+        prefs.SetInt("coins", 1205);
+        prefs.Commit();
+        bought.Give();
+        pause();
+    }
+    opened.Wait();
+    try {
+        const Prefs second(path);
+        ADD_FAILURE() << "a second copy opened the save";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), HasSubstr("in use by another copy of the game"));
+    }
+    tried.Give();
+    bought.Wait();
+
+    // Killed, the first copy leaves no lock behind.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_EQ(Prefs(path).GetInt("coins"), 1205);
+}
+
+TEST_F(PrefsFile, ASaveDeletedWhileTheGameRunsIsWrittenAnewWhole) {
+    for (const bool withLog : {false, true}) {
+        SCOPED_TRACE(withLog ? "with its log" : "alone");
+        fs::remove(path);
+        testing::internal::CaptureStderr();
+        {
+            Prefs prefs(path);
+            prefs.SetInt("coins", 1);
+            prefs.SetString("name", "Ann");
+            prefs.Commit();
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                if (withLog || *suffix == 0) fs::remove(fs::path(path) += suffix);
+            }
+            prefs.SetInt("coins", 2);
+            prefs.Commit();
+            prefs.SetInt("coins", 3);
+            prefs.Commit();
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("^[^\n]*deleted[^\n]*\n$"));
+        const Prefs prefs(path);
+        EXPECT_EQ(prefs.GetInt("coins"), 3);
+        EXPECT_EQ(prefs.GetString("name"), "Ann");
+    }
 }
 
 TEST_F(PrefsFile, TheLogOfChangesStaysSmallHoweverLongTheGameIsPlayed) {

@@ -1,9 +1,18 @@
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/platform/save_file.h"
@@ -17,24 +26,39 @@ namespace fs = std::filesystem;
 constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 /// How long a start waits for another program that has the file locked. A frame never waits.
 constexpr int kOpenPatienceMs = 1000;
+/// The one table, as SQLite keeps its statement. A file whose schema says anything else is not a save.
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+constexpr const char* kKeyIndex = "sqlite_autoindex_prefs_1";
 /// The log of changes is folded into the file once it holds this many pages, and is then cut back to
 /// `kLogBytes`. A frame's commit writes two or three pages of a save of some twelve kilobytes, so the log
 /// stays near 64 KB however long the game is played.
 constexpr int kLogPages = 16;
 constexpr int kLogBytes = 64 << 10;
+/// A write that fails with less room than this left, on the disk or under the limit on a file's size, failed
+/// for want of room.
+constexpr uintmax_t kLeastRoom = 1 << 20;
 
 class SaveError : public std::runtime_error {
 public:
-    SaveError(const std::string& reason, bool damaged) : std::runtime_error(reason), damaged(damaged) {}
+    SaveError(const std::string& reason, bool damaged, bool failedToStore = false)
+        : std::runtime_error(reason), damaged(damaged), failedToStore(failedToStore) {}
 
-    bool damaged;  ///< The contents are at fault, not the access to them.
+    bool damaged;        ///< The contents are at fault, not the access to them.
+    bool failedToStore;  ///< The system refused to store something, perhaps for want of room.
+};
+
+/// Another copy of the game has the save open. The game does not start.
+class SaveInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 void Check(int status, sqlite3* connection) {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
     // Our statements are sound, so a plain error means that the file lacks our table.
     const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-    throw SaveError(sqlite3_errmsg(connection), damaged);
+    const bool failedToStore = (status & 0xff) == SQLITE_IOERR || (status & 0xff) == SQLITE_FULL;
+    throw SaveError(sqlite3_errmsg(connection), damaged, failedToStore);
 }
 
 class Statement {
@@ -60,6 +84,8 @@ public:
         Step();
         sqlite3_reset(statement);
     }
+
+    bool IsNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
 
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -92,10 +118,14 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-bool IsMissingOrEmpty(const fs::path& path) {
-    std::error_code error;
-    return fs::file_size(path, error) == 0 || error;
+/// Nought for a file that is missing.
+uintmax_t SizeOf(const fs::path& path) {
+    std::error_code missing;
+    const uintmax_t size = fs::file_size(path, missing);
+    return missing ? 0 : size;
 }
+
+bool IsMissingOrEmpty(const fs::path& path) { return SizeOf(path) == 0; }
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
@@ -112,6 +142,63 @@ std::string ImmutableUri(const fs::path& path) {
     for (const char c : path.string()) uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
     return uri + "?immutable=1";
 }
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+/// The game's own hold on its save, taken before SQLite opens the file and given up after it has closed it.
+/// Its lock keeps a second copy of the game off the file, and goes with the process however that ends. It is
+/// a lock on the whole open file (`flock`), which SQLite's record locks on the same file neither meet nor
+/// lose.
+class FileClaim {
+public:
+    /// Throws `SaveInUse`, `NotAFile`, or `SaveError` for a file that cannot be opened.
+    explicit FileClaim(const fs::path& path) {
+        // A write past the file-size limit then fails like one on a full disk, rather than ending the game.
+        std::signal(SIGXFSZ, SIG_IGN);
+
+        // Opening a pipe or a device could wait for ever or set something off, so only a file is opened.
+        struct stat found {};
+        if (stat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) throw NotAFile(found.st_mode);
+        descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (descriptor < 0 && (errno == EACCES || errno == EROFS))
+            descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) throw SaveError(std::strerror(errno), false);
+        // It may have been swapped for something else in between.
+        if (fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
+            close(descriptor);
+            throw NotAFile(found.st_mode);
+        }
+        // Where the file system has no such locks, the game goes on without.
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor);
+            throw SaveInUse(fmt::format("the save {} is in use by another copy of the game", path.string()));
+        }
+    }
+    ~FileClaim() { close(descriptor); }
+    FileClaim(const FileClaim&) = delete;
+    FileClaim& operator=(const FileClaim&) = delete;
+
+    /// True once the file has been deleted: what is written into it then reaches no one.
+    bool IsDeleted() const {
+        struct stat status {};
+        return fstat(descriptor, &status) == 0 && status.st_nlink == 0;
+    }
+
+    /// A path that holds something other than a file.
+    class NotAFile : public std::runtime_error {
+    public:
+        explicit NotAFile(mode_t mode)
+            : std::runtime_error(fmt::format("it is {}, not a file", KindOf(mode))) {}
+    };
+
+private:
+    int descriptor = -1;
+};
 
 /// One connection. Every operation throws `SaveError` when it fails.
 class Database {
@@ -131,11 +218,12 @@ public:
     /// The first statement also rolls back whatever a crash left half done.
     bool HasTables() { return Statement(connection.get(), "SELECT 1 FROM sqlite_master").Step(); }
 
-    void CreateTable() { Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"); }
+    void CreateTable() { Execute(kCreateTable); }
 
     PrefValues ReadAll() {
         Statement check(connection.get(), "PRAGMA integrity_check(1)");
         if (!check.Step() || check.Text(0) != "ok") throw SaveError("its pages do not fit together", true);
+        CheckSchema();
 
         PrefValues values;
         for (Statement row(connection.get(), "SELECT key, value FROM prefs"); row.Step();) {
@@ -171,6 +259,18 @@ public:
     void RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
 private:
+    /// Only the game's table and the index of its key. A table of another shape reads values wrongly or
+    /// refuses them, and a trigger or a view on it can swallow writes without an error.
+    void CheckSchema() {
+        Statement row(connection.get(), "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name");
+        const auto is = [&](const char* type, const char* name, const char* sql) {
+            return row.Step() && row.Text(0) == type && row.Text(1) == name && row.Text(2) == "prefs" &&
+                   (sql ? !row.IsNull(3) && row.Text(3) == sql : row.IsNull(3));
+        };
+        if (!is("table", "prefs", kCreateTable) || !is("index", kKeyIndex, nullptr) || row.Step())
+            throw SaveError("its table is not the game's", true);
+    }
+
     void Execute(const char* sql) {
         Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), connection.get());
     }
@@ -192,22 +292,32 @@ private:
     PrefValues OpenAndRead();
     PrefValues ReadWithoutWriting() const;
     void ReplaceDamagedFile(std::string_view damage);
+    void WriteAnew(const PrefValues& values);
     void WarnOnce(std::string_view reason);
+    std::string ReasonFor(const std::runtime_error& error) const;
 
     fs::path path;
-    std::unique_ptr<Database> database;
+    std::unique_ptr<FileClaim> claim;
+    std::unique_ptr<Database> database;  ///< Closed before the claim is let go.
     bool warned = false;
 };
 
 PrefValues SqliteSaveFile::Load() {
     try {
         return OpenAndRead();
+    } catch (const FileClaim::NotAFile& error) {
+        warned = true;
+        LogWarning(
+            "The save {} cannot be opened ({}). It is left alone, and the game starts fresh without keeping "
+            "its progress.",
+            path.string(), error.what());
+        return {};
     } catch (const SaveError& error) {
         if (error.damaged) {
             ReplaceDamagedFile(error.what());
             return {};
         }
-        WarnOnce(error.what());
+        WarnOnce(ReasonFor(error));
         return ReadWithoutWriting();
     }
 }
@@ -215,11 +325,15 @@ PrefValues SqliteSaveFile::Load() {
 bool SqliteSaveFile::Store(const PrefValues& values, const std::set<std::string>& keys) {
     if (!database) return false;
     try {
-        database->Write(values, keys);
+        if (claim->IsDeleted()) {
+            WriteAnew(values);
+        } else {
+            database->Write(values, keys);
+        }
         return true;
-    } catch (const SaveError& error) {
-        database->RollBack();
-        WarnOnce(error.what());
+    } catch (const std::runtime_error& error) {
+        if (database) database->RollBack();
+        WarnOnce(ReasonFor(error));
         return false;
     }
 }
@@ -228,6 +342,7 @@ PrefValues SqliteSaveFile::OpenAndRead() {
     std::error_code ignored;  // Opening reports a folder that could not be made.
     fs::create_directories(path.parent_path(), ignored);
 
+    claim = std::make_unique<FileClaim>(path);
     auto opened = std::make_unique<Database>(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (opened->IsReadOnly()) throw SaveError("it is read-only", false);
     // A save cut down to a few bytes also has no tables, but it must not pass for a new one.
@@ -262,6 +377,37 @@ void SqliteSaveFile::ReplaceDamagedFile(std::string_view damage) {
     } catch (const std::runtime_error& error) {
         WarnOnce(fmt::format("it is damaged and cannot be replaced: {}", error.what()));
     }
+}
+
+/// The player deleted the save while the game ran: what is written after that goes into a file that no longer
+/// has a name, and is lost at the end. So the whole of the game's state goes into a new one.
+void SqliteSaveFile::WriteAnew(const PrefValues& values) {
+    LogWarning("The save {} was deleted while the game ran. The game writes it anew.", path.string());
+    database.reset();
+    claim.reset();
+    OpenAndRead();
+    std::set<std::string> keys;
+    for (const auto& entry : values) keys.insert(entry.first);
+    database->Write(values, keys);
+}
+
+/// SQLite calls a full disk "disk I/O error" where it meets it in the log's index, and a file at the limit on
+/// its size always, so the reason is read from the disk.
+std::string SqliteSaveFile::ReasonFor(const std::runtime_error& error) const {
+    const auto* failure = dynamic_cast<const SaveError*>(&error);
+    if (!failure || !failure->failedToStore) return error.what();
+
+    std::error_code unknown;
+    const fs::space_info disk = fs::space(path.has_parent_path() ? path.parent_path() : ".", unknown);
+    if (!unknown && disk.available < kLeastRoom) return "the disk is full";
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        uintmax_t largest = 0;
+        for (const char* suffix : kFileSuffixes)
+            largest = std::max(largest, SizeOf(WithSuffix(path, suffix)));
+        if (largest + kLeastRoom > limit.rlim_cur) return "the file has grown to the largest size allowed";
+    }
+    return error.what();
 }
 
 void SqliteSaveFile::WarnOnce(std::string_view reason) {
