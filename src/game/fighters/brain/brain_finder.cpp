@@ -8,9 +8,21 @@
 namespace dustup {
 namespace {
 
+/// How far up a set piece's parts are searched for a helper. Deeper ones find no fighter.
+constexpr int kMostHelperAncestors = 30;
+
 const GameObject* NearestTagged(const GameObject* object, std::string_view tag) {
     while (object && object->tag != tag) object = object->Parent();
     return object;
+}
+
+const GameObject* NearestHelperAbove(const GameObject& part) {
+    const GameObject* ancestor = part.Parent();
+    for (int steps = 1; ancestor && steps <= kMostHelperAncestors; ++steps) {
+        if (ancestor->tag == BrainFinder::FIND_HELPER) return ancestor;
+        ancestor = ancestor->Parent();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -28,7 +40,7 @@ Brain* BrainFinder::FindBrainByRoot(const GameObject& other) {
 Brain* BrainFinder::FindBrain(const GameObject& other) {
     if (Brain* brain = FindBrainByRoot(other)) return brain;
 
-    const GameObject* helper = NearestTagged(other.Parent(), FIND_HELPER);
+    const GameObject* helper = NearestHelperAbove(other);
     return helper && helper->Parent() ? helper->Parent()->GetInChildren<Brain>() : nullptr;
 }
 

@@ -21,7 +21,8 @@ public:
     static Brain* FindBrainByRoot(const GameObject& other);
     static bool HasBrain(const GameObject& other) { return FindBrainByRoot(other) != nullptr; }
 
-    /// Likewise, and for a part of a set piece under a `FIND_HELPER`, the fighter beside that helper.
+    /// Likewise, and for a part of a set piece that has a `FIND_HELPER` among its 30 nearest ancestors, the
+    /// fighter beside that helper.
     static Brain* FindBrain(const GameObject& other);
 
     RefList<Brain> FindOtherBrains(const Brain* exception) const;

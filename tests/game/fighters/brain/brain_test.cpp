@@ -188,6 +188,19 @@ TEST_F(Fighters, ALimbFindsItsOwnFighterAlsoWhileSeveralRideTogether) {
     EXPECT_FALSE(BrainFinder::HasBrain(wagon.CreateChild("Crate")));
 }
 
+TEST_F(Fighters, APartOfASetPieceFindsTheFighterBesideItsHelperOnlyWithinThirtySteps) {
+    Start();
+    GameObject& harness = ActiveScene().Create("Harness");
+    bot(0).FighterRoot().SetParent(&harness);
+    GameObject* link = &harness.CreateChild("Helper");
+    link->tag = BrainFinder::FIND_HELPER;
+
+    for (int depth = 1; depth <= 31; ++depth) {
+        link = &link->CreateChild("Link");
+        EXPECT_EQ(BrainFinder::FindBrain(*link), depth <= 30 ? &bot(0) : nullptr) << depth;
+    }
+}
+
 TEST_F(Fighters, LiftingTheFingerThrowsButNotInTheFirstThreeSeconds) {
     Start();
     Lift(player(), bot(0));
