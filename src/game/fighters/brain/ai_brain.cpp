@@ -181,7 +181,8 @@ Routine AiBrain::Fly() {
     };
     while (!isSteered() && !HasLanded()) co_await NextFrame();
 
-    SetAgent(IsStanding());
+    // Standing or not: the puppet keeps a lying body's controller on its hips, whatever the agent asks.
+    SetAgent(true);
     SetPhysicalSteering(true);
     rb->useGravity = walksWithGravity;
     rb->velocity = kZero;

@@ -1,4 +1,5 @@
 #include "content/layers.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/ragdoll/ragdoll_rig.h"
@@ -141,6 +142,18 @@ TEST_F(Fighters, AFlightEndsWhereItComesDownAndNotAtItsTop) {
     ASSERT_TRUE(AdvanceUntil([] { return !bot(0).IsJumping; }));
     EXPECT_GT(bot(0).Position().y, 2.5f);
     EXPECT_EQ(bot(0).MuscleRig->PinWeight(1), 1);
+}
+
+TEST_F(Fighters, ABotKnockedOutInMidFlightLandsWithItsAgentOn) {
+    Start({.botPlaces = {{0, 0, 12}}});
+    Step(10);
+    bot(0).Jump({0, 9, 0}, true);
+    Step(10);
+    bot(0).GetHit(kZero, 1000, true, false);
+    ASSERT_TRUE(AdvanceUntil([] { return !bot(0).IsJumping; }));
+
+    EXPECT_FALSE(bot(0).IsStanding());
+    EXPECT_TRUE(bot(0).Require<NavAgent>().IsEnabled());
 }
 
 TEST_F(Fighters, AWinInMidFlightEndsTheInputForGood) {
