@@ -53,6 +53,18 @@ TEST_F(KillZones, EachKillsAndHidesAndCreditsOnlyThePlayersVictims) {
     }
 }
 
+TEST_F(KillZones, TheGoalWritesWhomItHidesToTheLog) {
+    StartPeacefully({.furnish = [](Scene& scene) {
+        AddVolume(scene, kZone, {4, 8, 20}).Add<FootballGate>().goalVfx = AddEffect(scene);
+    }});
+    const std::string hidden = bot(0).FighterRoot().name;
+    Put(bot(0), kZone);
+    Step(3);
+
+    ASSERT_FALSE(bot(0).FighterRoot().IsActive());
+    EXPECT_TRUE(Logged(fmt::format("out of the round: {}", hidden)));
+}
+
 TEST_F(KillZones, ACarRunsDownTheStandingAndTheLyingAndStopsAtTheRoadsEnd) {
     GameObject* car = nullptr;
     StartPeacefully({.bots = 3, .botPlaces = {{30, 0, -10}, {30, 0, 10}}, .furnish = [&](Scene& scene) {

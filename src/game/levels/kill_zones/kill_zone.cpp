@@ -1,5 +1,6 @@
 #include "game/levels/kill_zones/kill_zone.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/particles/particle_effect.h"
 #include "game/core/round/game_speed.h"
 #include "game/fighters/brain/brain.h"
@@ -49,6 +50,7 @@ void PlaneEngine::ActiveJetVfx() {
 void FootballGate::Strike(Brain& victim) {
     goalVfx->Play();
     PutOutOfReach(victim);
+    LogInfo("Into the goal, and out of the round: {}", victim.FighterRoot().name);
 }
 
 }  // namespace dustup
