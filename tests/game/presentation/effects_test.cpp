@@ -4,6 +4,7 @@
 #include "engine/graphics/particles/particle_effect.h"
 #include "engine/platform/services/haptics.h"
 #include "game/economy/room/ui_room.h"
+#include "game/menus/hub/rating_panel.h"
 #include "game/presentation/effects/burn_vfx_setup.h"
 #include "game/presentation/effects/outline_remover.h"
 #include "game/presentation/effects/vfx_manager.h"
@@ -108,6 +109,24 @@ TEST_F(Feedback, HatPiecesGetAWholeOutlineButFinePiecesAndBeardsDoNot) {
 
     OutlineRemover::ReduceOutLineWidth(top.CreateChild("Character"));
     for (const auto& piece : expected) EXPECT_EQ(piece.first->GetFloat("_OtlWidth"), piece.second);
+}
+
+TEST_F(Feedback, TheRatingFigureThinsTheHatsOfTheWholeTreeThatItStandsIn) {
+    Start();
+    GameObject& stand = ActiveScene().Create("Stand");
+    GameObject& figure = stand.CreateChild("Figure");
+    const auto addPiece = [](GameObject& holder) {
+        MeshRenderer& piece = holder.CreateChild("Piece").Add<MeshRenderer>();
+        piece.block.SetFloat("_OtlWidth", 2);
+        return &piece.block;
+    };
+    const PropertyBlock& besideTheFigure = *addPiece(stand.CreateChild("top hat"));
+    const PropertyBlock& inTheFigure = *addPiece(figure.CreateChild("Head"));
+
+    ActiveScene().Create("Rating").Add<RatingPanel>().character = figure;
+    Step(2);
+    EXPECT_EQ(besideTheFigure.GetFloat("_OtlWidth"), 6);
+    EXPECT_EQ(inTheFigure.GetFloat("_OtlWidth"), 2);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void RatingPanel::OnCreate() {
     });
 }
 
-void RatingPanel::ThinOutlines() { OutlineRemover::ReduceShopOutLineWidth(*character); }
+void RatingPanel::ThinOutlines() { OutlineRemover::ReduceOutLineWidth(*character); }
 
 void RatingPanel::StarButtonClicked(int siblingIndex) {
     for (int i = 0; i < starsPanel->ChildCount(); ++i) {
