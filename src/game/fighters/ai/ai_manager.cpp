@@ -1,5 +1,7 @@
 #include "game/fighters/ai/ai_manager.h"
 
+#include <vector>
+
 #include "engine/base/lists.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/world.h"
@@ -69,11 +71,18 @@ void AiManager::PairBots() {
     const int count = Count(aiBrains);
     if (count > kMostBots) return;
 
+    std::vector<Brain*> targets;
     for (int bot = 0; bot < count; ++bot) {
-        Brain* target = FirstTargetOf(bot);
+        Brain* target = targets.emplace_back(FirstTargetOf(bot));
         aiBrains[bot]->Require<AiActions>().Chase(target);
-        if (count > kMostBotsAfterPlayer) StartRoutine(OnTargetDeath(aiBrains[bot], target));
+        // Each of five is watched as soon as it is paired, since a watch that ends at once gives its place
+        // after the player back to the bots that come next.
+        if (count == kMostBots) StartRoutine(OnTargetDeath(aiBrains[bot], target));
     }
+    if (count == kMostBots || count <= kMostBotsAfterPlayer) return;
+
+    // Three or four pair off first, and then are watched, in their order.
+    for (int bot = 0; bot < count; ++bot) StartRoutine(OnTargetDeath(aiBrains[bot], targets[bot]));
 }
 
 /// One or two bots go for the player. Three or four pair off, and one that is left over takes the player.
