@@ -1,9 +1,12 @@
+#include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/drawables/skinned_mesh_renderer.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/brain/puppets_manager.h"
 #include "game/fighters/locomotion/character_half_controls.h"
 #include "game/levels/kill_zones/kill_zone.h"
 #include "game/levels/mechanisms/turbin_functions.h"
+#include "game/levels/scenery/object_rotator.h"
+#include "game/levels/scenery/spin_blur.h"
 #include "game/levels/traps/pressing_hydraulic.h"
 #include "support/map_test.h"
 
@@ -107,6 +110,20 @@ TEST_F(WindAndWater, TheWindLiftsFightersAndSetsThemBackOnTheirFeetOrOnTheBlades
     EXPECT_FALSE(player().Hovering);
     EXPECT_TRUE(Near(player().Owner().Up(), kUp));
     EXPECT_TRUE(bot(0).Dead());
+}
+
+TEST_F(WindAndWater, TheFanWhirlsAtTwelveHundredDegreesASecondInABlurThatGoesWhenItStops) {
+    BeginStill(kTurbine);
+    const SpinBlur& blades = The<SpinBlur>();
+    EXPECT_FALSE(blades.veil->IsEnabled());
+
+    ASSERT_TRUE(AdvanceUntil([] { return The<TurbinFunctions>().TurbinIsOn; }, 10s));
+    Step();
+    EXPECT_EQ(blades.spinner->speed, 1200);
+    EXPECT_TRUE(blades.veil->IsEnabled());
+
+    ASSERT_TRUE(AdvanceUntil([] { return !The<TurbinFunctions>().TurbinIsOn; }, 10s));
+    EXPECT_FALSE(blades.veil->IsEnabled());
 }
 
 }  // namespace
