@@ -28,7 +28,10 @@ void EngineTest::Load(std::function<void(Scene&)> build, std::string name) {
 }
 
 void EngineTest::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) engine->Frame(kFrame);
+    for (int frame = 0; frame < frames; ++frame) {
+        engine->Frame(kFrame);
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void EngineTest::Advance(Duration time) { Step(static_cast<int>(std::lround(time.count() / kFrame))); }

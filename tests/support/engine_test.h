@@ -39,6 +39,9 @@ protected:
     /// Runs frames until `done` holds. False if it still does not after `limit` of real time.
     bool AdvanceUntil(const std::function<bool()>& done, Duration limit = 10s);
 
+    /// Called after every frame that the test runs.
+    std::function<void()> afterEachFrame;
+
     /// The errors logged so far, which no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 

@@ -3,6 +3,7 @@
 #include "content/scenes/scene_list.h"
 #include "engine/animation/animator.h"
 #include "engine/base/lists.h"
+#include "engine/platform/save_file.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/level_loader.h"
@@ -56,5 +57,24 @@ bool GameTest::Tap(std::string_view buttonName, Duration limit) {
 }
 
 bool GameTest::Shows(std::string_view text) { return Contains(Ui::Get().VisibleTexts(), text); }
+
+PrefValues GameTest::Committed() const { return SaveFile::At(saveFolder / "save.db")->Load(); }
+
+int GameTest::IntIn(const PrefValues& values, std::string_view key) {
+    const auto entry = values.find(key);
+    return entry != values.end() && std::holds_alternative<int>(entry->second) ? std::get<int>(entry->second)
+                                                                               : 0;
+}
+
+void GameTest::CheckEveryCommit(std::function<testing::AssertionResult(const PrefValues&)> check) {
+    afterEachFrame = [this, check = std::move(check), frame = 0, failed = false]() mutable {
+        ++frame;
+        if (failed) return;
+        const testing::AssertionResult result = check(Committed());
+        failed = !result;
+        if (failed)
+            ADD_FAILURE() << "The save after frame " << frame << " of the check: " << result.message();
+    };
+}
 
 }  // namespace dustup

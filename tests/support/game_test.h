@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "content/boot.h"
@@ -41,6 +42,15 @@ protected:
 
     /// Whether exactly this text is on the screen.
     static bool Shows(std::string_view text);
+
+    /// What the save file holds: all that the frames so far have committed, which is what a game killed now
+    /// would leave.
+    PrefValues Committed() const;
+    static int IntIn(const PrefValues& values, std::string_view key);
+
+    /// From now on, checks after every frame that what the save file holds passes `check`, and reports the
+    /// first frame that fails.
+    void CheckEveryCommit(std::function<testing::AssertionResult(const PrefValues&)> check);
 
 private:
     void AwaitFirstMap();

@@ -42,7 +42,7 @@ void LuckyBoxPanel::OnStart() {
                                     .restore = [this] { ActiveButtonContent(); },
                                     .reward = [this] { ResetGrantHistory(); }});
 
-    // Or closing the game with the prizes in hand would bring the boxes back.
+    // Leaving the game ends the visit, as leaving the scene does, whether a box was opened or not.
     const auto spendKeys = [] { SaveData::Instance().ResetLuckyKeys(); };
     Application::Get().PauseChanged.Subscribe(this, [spendKeys](bool /*paused*/) { spendKeys(); });
     Application::Get().Quitting.Subscribe(this, spendKeys);
@@ -70,6 +70,8 @@ void LuckyBoxPanel::GiveGrant(Image& img) {
     } else {
         GrantCoin(img);
     }
+    // In the frame of the prize, so that no save holds a prize together with the keys that paid for it.
+    SaveData::Instance().ResetLuckyKeys();
 }
 
 bool LuckyBoxPanel::DrawSkin() const {
@@ -106,6 +108,7 @@ ItemTemplatePtr LuckyBoxPanel::GetRandomLuckySkin() const {
 
 void LuckyBoxPanel::GrantCoin(Image& img) {
     const int amount = DrawCoins();
+    SaveData::Instance().AddScoredCoins(amount);
     GameObject& box = BoxOf(img);
     uICollectionVFX->SetVfxParent(box.Child(1));
     uICollectionVFX->GiftInit(amount);

@@ -17,7 +17,9 @@ class Image;
 class Text;
 class UICollectionVFX;
 
-/// The gift boxes that three keys buy. Three may be opened, and three more for each of two videos.
+/// The gift boxes that three keys buy. Three may be opened, and three more for each of two videos. Each prize
+/// is stored as its box opens, and the first spends the keys in the same frame; the coins' flight only shows
+/// them.
 /// A box is a button on a `Panel`. Its first child is its icon, and its second holds the coins that fly.
 class LuckyBoxPanel : public Component {
 public:

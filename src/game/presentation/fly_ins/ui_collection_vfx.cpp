@@ -23,13 +23,16 @@ void UICollectionVFX::OnStart() {
 void UICollectionVFX::GiftInit(int prize) {
     IconSet set{vfxImageParent, TargetRect};
     set.TakeIcons();
-    StartRoutine(ThenPay(Fly(set), [this, prize] { CreditGift(prize); }));
+    giftCoinsInFlight += prize;
+    StartRoutine(ShowGift(std::move(set), prize));
 }
 
-void UICollectionVFX::CreditGift(int prize) {
-    SaveData::Instance().AddScoredCoins(prize);
+Routine UICollectionVFX::ShowGift(IconSet set, int prize) {
+    co_await Fly(std::move(set));
+    giftCoinsInFlight -= prize;
     Text* counter = TargetRect->GetInChildren<Text>();
-    StartRoutine(RollToBalance(counter ? counter : headerCoinText.Pointer(), Coins() - prize));
+    const int shown = Coins() - giftCoinsInFlight;
+    Restart(giftRoll, RollCounter(counter ? counter : headerCoinText.Pointer(), shown - prize, shown));
 }
 
 void UICollectionVFX::StartCollectingTriple3(bool isTripleX) {

@@ -24,8 +24,8 @@ public:
 
     void SetVfxParent(GameObject& newParent) { vfxImageParent = newParent; }
 
-    /// Flies the children that `vfxImageParent` has now, and credits `prize` as they arrive. Gifts may
-    /// overlap.
+    /// Flies the children that `vfxImageParent` has now, and rolls the counter up by `prize` as they arrive.
+    /// The prize is already in the player's coins: the flight only shows it. Gifts may overlap.
     void GiftInit(int prize);
 
     /// For the triple-coins video, or else for the shop's.
@@ -44,10 +44,12 @@ private:
     Routine PlayTriple3CollectVfx();
     Routine CollectEarnedCoins(std::function<void()> onTakeOff);
     Routine RollToBalance(Ref<Text> counter, int from);
-    void CreditGift(int prize);
+    Routine ShowGift(IconSet set, int prize);
 
     RefList<GameObject> VfxImages;
     Ref<RunningRoutine> tripleFlight;
+    Ref<RunningRoutine> giftRoll;
+    int giftCoinsInFlight = 0;  ///< Counted in the player's coins, and not yet shown.
 };
 
 }  // namespace dustup

@@ -1,8 +1,11 @@
 #include "engine/platform/platform.h"
+#include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/save_data.h"
 #include "game/economy/gifts/box_item.h"
 #include "game/economy/gifts/gift_item_placer.h"
+#include "game/economy/gifts/lucky_box_panel.h"
+#include "game/presentation/fly_ins/ui_collection_vfx.h"
 #include "support/game_test.h"
 
 namespace dustup {
@@ -75,7 +78,7 @@ TEST_F(GiftBoxes, OnlyAWatchedVideoBringsMoreBoxes) {
     }
 }
 
-TEST_F(GiftBoxes, CoinsInFlightArePaidOnceAndTheKeysSpentHoweverTheVisitEnds) {
+TEST_F(GiftBoxes, CoinsInFlightArePaidOnceHoweverTheVisitEnds) {
     const std::function<void()> endings[] = {
         [this] { Tap("NoThanks"); },
         [] {
@@ -94,13 +97,36 @@ TEST_F(GiftBoxes, CoinsInFlightArePaidOnceAndTheKeysSpentHoweverTheVisitEnds) {
         for (int amount = 50; amount <= 450; amount += 50) {
             if (Shows(fmt::format("+{}", amount))) shown += amount;
         }
-        ASSERT_LT(Coins(), shown);
+        ASSERT_EQ(Coins(), shown);
 
         end();
         Advance(3s);
         EXPECT_EQ(Coins(), shown);
         EXPECT_EQ(prefs().GetInt("Key"), 0);
     }
+}
+
+// A game killed in any frame of the visit keeps the keys or what they bought, never both, and loses nothing.
+TEST_F(GiftBoxes, EveryFrameStoresTheKeysOrTheirPrizesButNeverBoth) {
+    Enter();
+    for (const auto& skin : Skins()) SaveData::Instance().SaveItemPurchase(skin->UNIQUE_ID);
+    LuckyBoxPanel& panel = *FindInScene<LuckyBoxPanel>();
+    int opened = 0;
+    panel.BoxOpened.Subscribe(&panel, [&](GameObject&, int coins) { opened += coins; });
+    CheckEveryCommit([&](const PrefValues& saved) {
+        const int keys = IntIn(saved, "Key");
+        const int coins = IntIn(saved, "ScoredCoins");
+        if (opened == 0 ? keys == 3 && coins == 0 : keys == 0 && coins == opened)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << keys << " keys and " << coins << " coins, with " << opened << " in the open boxes";
+    });
+    OpenThree();
+    EXPECT_EQ(panel.Require<UICollectionVFX>().headerCoinText->String(), "0") << "it waits for the coins";
+    ASSERT_TRUE(Tap("MoreBoxes"));
+    OpenThree();
+    Advance(3s);
+    EXPECT_TRUE(Shows(std::to_string(opened)));
 }
 
 }  // namespace
