@@ -48,6 +48,7 @@ GameObject& MissionUIManager::HeaderOf(MissionType type) const {
 }
 
 void MissionUIManager::OnClaim(Vec3 claimBtnPos, int GoinCount) {
+    GameData::instance->UpdateGoin(GoinCount);
     GoinVfxHandler->SpreadCoins(
         true, [this](int count) { AddUpToGoins(count); }, GoinCount, claimBtnPos);
 }
@@ -55,8 +56,7 @@ void MissionUIManager::OnClaim(Vec3 claimBtnPos, int GoinCount) {
 void MissionUIManager::AddUpToGoins(int goinCount) {
     StopAllRoutines();
     StartRoutine(AddUpCoinsText(goinCount));
-    GameData::instance->UpdateGoin(goinCount);
-    currentGoinsCount = GameData::instance->GetGoin();
+    currentGoinsCount += goinCount;
 }
 
 Routine MissionUIManager::AddUpCoinsText(int count) {

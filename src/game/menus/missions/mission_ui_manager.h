@@ -31,8 +31,10 @@ public:
     Ref<GlobalCoinVfx> GoinVfxHandler;
 
     void CreateMissionUi(PlayerMission& playerMission);
-    /// Flies the goin from a point of the screen, and credits it as it arrives.
+    /// Credits the goin of a claim at once, in the frame that stores the claim, so that no save holds the one
+    /// without the other. Then flies it from a point of the screen to the counter.
     void OnClaim(Vec3 claimBtnPos, int GoinCount);
+    /// The goin has arrived: the counter counts up by it.
     void AddUpToGoins(int goinCount);
 
     void OnStart() override;

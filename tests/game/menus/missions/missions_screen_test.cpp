@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/base/lists.h"
 #include "engine/platform/platform.h"
 #include "game/core/flow/level_loader.h"
@@ -70,6 +72,24 @@ TEST_F(MissionsScreen, ClaimsPayOnceAlsoWhenTheirFlightIsCutShort) {
     EXPECT_EQ(prefs().GetInt("GOIN"), 1970);
     EXPECT_TRUE(Shows("1970"));
     EXPECT_FALSE(CanTap("Claim"));
+}
+
+// A game killed in any frame after the tap leaves the mission unclaimed and unpaid, or claimed and paid.
+TEST_F(MissionsScreen, EveryFrameStoresAClaimWithItsGoinOrNeither) {
+    PlayerMission& weekly = *missions().active_WeeklyMissions[0];
+    CompleteAndComeBack({&weekly});
+    const std::string claimed = fmt::format("SaveMissionClaimed{}", weekly.MissionId);
+    CheckEveryCommit([&](const PrefValues& saved) {
+        const int goin = IntIn(saved, "GOIN");
+        if (goin == (IntIn(saved, claimed) == 1 ? 420 : 120)) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << goin << " goin with " << claimed << " " << IntIn(saved, claimed);
+    });
+    ASSERT_TRUE(Tap("Claim"));
+    EXPECT_EQ(prefs().GetInt(claimed), 1);
+    EXPECT_TRUE(Shows("120")) << "the counter waits for the goin";
+    Advance(3s);
+    EXPECT_TRUE(Shows("420"));
 }
 
 TEST_F(MissionsScreen, AWatchedVideoSwapsOneMissionAndAClosedOneNone) {
