@@ -26,7 +26,7 @@ protected:
 
     /// Stores it as broken.
     void ReportBroken();
-    /// Bursts into debris and its prize.
+    /// Bursts into debris and its prize, which is stored at once: in the frame that stores it as broken.
     void Burst(const GameObject& piece);
 };
 

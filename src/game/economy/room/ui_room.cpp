@@ -18,11 +18,12 @@ void UIRoom::OnStart() {
     if (emptyRoomHint) emptyRoomHint->SetActive(SaveData::Instance().GetAllPurchasedRoomItems().empty());
 }
 
-void UIRoom::GrantCoins(int count) {
+void UIRoom::GrantCoins(int count) { SaveData::Instance().AddScoredCoins(count); }
+
+void UIRoom::ShowCoins(int count) {
     StopAllRoutines();
     StartRoutine(AddUpCoinsText(count));
-    SaveData::Instance().AddScoredCoins(count);
-    currentCoinsCount = SaveData::Instance().GetCurrentScoredCoins();
+    currentCoinsCount += count;
 }
 
 Routine UIRoom::AddUpCoinsText(int count) { return CountUp(currentCoins, currentCoinsCount, count); }

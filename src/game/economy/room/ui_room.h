@@ -16,8 +16,10 @@ public:
     Ref<Button> BackButton;
     Ref<GameObject> emptyRoomHint;  ///< Shown until the player owns a decoration.
 
-    /// Stores the coins at once, and has the header count up to them.
+    /// Stores the coins at once. The header shows them only when `ShowCoins` is told that they have arrived.
     void GrantCoins(int count);
+    /// Has the header count up by coins that were granted before.
+    void ShowCoins(int count);
 
     void OnStart() override;
 

@@ -125,8 +125,11 @@ void VfxManager::PlayDummyTargetVfx(Vec3 position, float coins) {
 void VfxManager::PlayRoomYellowHit(Vec3 position) { EmitAt(yellowHit, position, 1); }
 
 void VfxManager::BurstCoins(Vec3 position, float coins) {
-    const auto grant = [](int count) { UIRoom::Instance().GrantCoins(count); };
-    coinVfx->SpreadCoins(false, grant, static_cast<int>(coins), position);
+    // The coins are stored in the frame of the blow that earned them, with the piece that it broke.
+    const int count = static_cast<int>(coins);
+    UIRoom::Instance().GrantCoins(count);
+    const auto show = [](int arrived) { UIRoom::Instance().ShowCoins(arrived); };
+    coinVfx->SpreadCoins(false, show, count, position);
 }
 
 }  // namespace dustup

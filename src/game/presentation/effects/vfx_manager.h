@@ -43,7 +43,8 @@ public:
     /// The effect keeps its own height.
     void PlayCrusherVfx(Vec3 position, ParticleEffect& effect);
 
-    /// These two grant the whole coins, once they have flown to the counter.
+    /// These two grant the whole coins at once, and fly them to the room's counter, which counts up as they
+    /// arrive.
     void PlayRoomSystemDestructionVfx(Vec3 position, float coins);
     void PlayDummyTargetVfx(Vec3 position, float coins);
     void PlayRoomYellowHit(Vec3 position);

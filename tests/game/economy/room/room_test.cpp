@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/weapons/weapons.h"
 #include "engine/base/lists.h"
 #include "engine/graphics/drawables/mesh_renderer.h"
@@ -193,11 +195,30 @@ TEST_F(Room, CoinsInFlightArePaidOnceWhenThePlayerLeaves) {
     Enter({kBoxes});
     for (DestructibleRoomItem* piece : placer().currentDestructibleItems)
         piece->DestroyObject(piece->Owner());
-    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(Coins(), 30);
     ASSERT_TRUE(Tap("Store"));
     ASSERT_TRUE(ArriveAt("MagazineScene"));
     Advance(3s);
     EXPECT_EQ(Coins(), 30);
+}
+
+// A game killed in any frame after the blow leaves the piece whole and unpaid, or broken and paid.
+TEST_F(Room, EveryFrameStoresABrokenPieceWithItsCoinsOrNeither) {
+    Enter({kBoxes});
+    DestructibleRoomItem& piece = FirstPiece();
+    const std::string broken = fmt::format("brokenRoomItem{}", piece.UniqueId);
+    CheckEveryCommit([&](const PrefValues& saved) {
+        const int coins = IntIn(saved, "ScoredCoins");
+        if (coins == (IntIn(saved, broken) == 1 ? 10 : 0)) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << coins << " coins with " << broken << " " << IntIn(saved, broken);
+    });
+    Step();
+    piece.DestroyObject(piece.Owner());
+    Step();
+    EXPECT_FALSE(Shows("10")) << "the header waits for the coins";
+    Advance(3s);
+    EXPECT_TRUE(Shows("10"));
 }
 
 TEST_F(Room, AFemaleFighterCanBeSteeredToo) {
