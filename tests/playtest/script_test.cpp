@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/lists.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "playtest/game_driver.h"
@@ -46,6 +47,37 @@ TEST_F(ScriptTest, ALineThatCannotBeCarriedOutSaysWhy) {
     for (const auto& each : cases) {
         EXPECT_THAT([&] { Play(each.first); },
                     testing::ThrowsMessage<std::exception>(HasSubstr(each.second)));
+    }
+}
+
+// A line may hold anything, and the error that quotes it goes to a terminal.
+TEST_F(ScriptTest, AnErrorQuotesItsLineEscapedAndCutShort) {
+    const std::string huge(2'000'000, 'x');
+    const std::pair<std::string, const char*> cases[] = {
+        {"wait \x1b[2J\x1b[H", R"('wait \x1b[2J\x1b[H' is malformed)"},
+        {"\x1b]0;gone\x07 now", R"(no command '\x1b]0;gone\x07')"},
+        {"wait \xc2\x9b"
+         "2J \xe0\x80\x9b"
+         "2J \xff",
+         R"('wait \u009b2J \xe0\x80\x9b2J \xff')"},
+        {"tap Caf\xc3\xa9\r", "no button named 'Caf\xc3\xa9'"},
+        {"wait " + huge, "(2000005 bytes in all)' is malformed: wait takes SECONDS"},
+        {"tap \x1b[2J" + huge, "no button named '\\x1b[2Jxxx"},
+    };
+    for (const auto& [line, quote] : cases) {
+        std::string error;
+        try {
+            Play(line);
+        } catch (const std::exception& thrown) {
+            error = thrown.what();
+        }
+        if (error.size() > 400) {
+            ADD_FAILURE() << "an error of " << error.size() << " bytes";
+            continue;
+        }
+        EXPECT_THAT(error, HasSubstr(quote));
+        EXPECT_FALSE(AnyOf(error, [](unsigned char c) { return c < ' ' || c == 0x7f; })) << error;
+        EXPECT_EQ(error.find("\xc2\x9b"), std::string::npos) << error;
     }
 }
 
