@@ -1,13 +1,13 @@
 #include "playtest/commands/script.h"
 
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "engine/base/parse.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/utf8.h"
 #include "playtest/fight.h"
 #include "playtest/game_driver.h"
 #include "playtest/game_state.h"
@@ -28,70 +28,26 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-struct CodePoint {
-    char32_t value;
-    size_t bytes;
-};
-
-/// The character that `text` begins with, if that is a well-formed UTF-8 sequence of two bytes or more.
-std::optional<CodePoint> LeadingCharacter(std::string_view text) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    size_t bytes = 0;
-    char32_t least = 0;  // A smaller value is an overlong sequence, as a disguised control character is.
-    if ((byte(0) & 0xe0U) == 0xc0U) {
-        bytes = 2, least = 0x80;
-    } else if ((byte(0) & 0xf0U) == 0xe0U) {
-        bytes = 3, least = 0x800;
-    } else if ((byte(0) & 0xf8U) == 0xf0U) {
-        bytes = 4, least = 0x10000;
-    }
-    if (bytes == 0 || text.size() < bytes) return std::nullopt;
-
-    char32_t value = byte(0) & (0x7fU >> bytes);
-    for (size_t i = 1; i < bytes; ++i) {
-        if ((byte(i) & 0xc0U) != 0x80U) return std::nullopt;
-        value = (value << 6U) | (byte(i) & 0x3fU);
-    }
-    const bool isSurrogate = value >= 0xd800 && value < 0xe000;
-    if (value < least || value > 0x10ffff || isSurrogate) return std::nullopt;
-    return CodePoint{value, bytes};
-}
-
 /// `text` made safe to print on a terminal, which a script line need not be: control characters and bytes
 /// that are not UTF-8 are written as escapes, so that none can move the cursor or clear the screen, and all
 /// beyond the first `most` bytes is left out.
 std::string Printable(std::string_view text, size_t most) {
-    constexpr unsigned char kDelete = 0x7f;
-    constexpr char32_t kLastControl = 0x9f;  // U+0080 to here are controls too.
-
     std::string shown;
-    size_t at = 0;
-    while (at < text.size() && shown.size() < most) {
-        const std::string_view rest = text.substr(at);
-        const char c = rest.front();
-        if (const std::optional<CodePoint> character = LeadingCharacter(rest)) {
-            if (character->value > kLastControl) {
-                shown += rest.substr(0, character->bytes);
-            } else {
-                shown += fmt::format("\\u{:04x}", static_cast<unsigned>(character->value));
-            }
-            at += character->bytes;
-            continue;
-        }
-        if (c == '\n') {
-            shown += "\\n";
-        } else if (c == '\t') {
-            shown += "\\t";
-        } else if (c == '\r') {
-            shown += "\\r";
-        } else if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= kDelete) {
-            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    std::string_view rest = text;
+    while (!rest.empty() && shown.size() < most) {
+        const std::string_view before = rest;
+        const char32_t character = TakeCharacter(rest);
+        const std::string_view bytes = before.substr(0, before.size() - rest.size());
+        const bool isControl = character < ' ' || (character >= 0x7f && character < 0xa0);
+        if (character == kInvalidCharacter || (isControl && bytes.size() == 1)) {
+            for (const char byte : bytes) shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        } else if (isControl) {
+            shown += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
         } else {
-            shown += c;
+            shown += bytes;
         }
-        ++at;
     }
-    if (at < text.size()) shown += fmt::format("... ({} bytes in all)", text.size());
+    if (!rest.empty()) shown += fmt::format("... ({} bytes in all)", text.size());
     return shown;
 }
 
