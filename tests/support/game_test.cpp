@@ -58,7 +58,15 @@ bool GameTest::Tap(std::string_view buttonName, Duration limit) {
 
 bool GameTest::Shows(std::string_view text) { return Contains(Ui::Get().VisibleTexts(), text); }
 
-PrefValues GameTest::Committed() const { return SaveFile::At(saveFolder / "save.db")->Load(); }
+PrefValues GameTest::Committed() const {
+    // The running game holds its save, so a copy of the file and its log is read, as it stands on the disk.
+    const TempFolder snapshot;
+    for (const char* name : {"save.db", "save.db-wal"}) {
+        if (std::filesystem::exists(saveFolder / name))
+            std::filesystem::copy_file(saveFolder / name, snapshot / name);
+    }
+    return SaveFile::At(snapshot / "save.db")->Load();
+}
 
 int GameTest::IntIn(const PrefValues& values, std::string_view key) {
     const auto entry = values.find(key);
