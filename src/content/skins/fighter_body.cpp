@@ -48,8 +48,7 @@ void AddBelt(const FighterRig& rig, const SkinArt& art) {
 
 }  // namespace
 
-void AddFighterBody(const FighterRig& rig) {
-    const SkinArt& art = SkinArt::Of(kStarterSkin);
+void AddFighterBody(const FighterRig& rig, const SkinArt& art) {
     const bool isHalf = rig.bones[IndexOf(Bone::LeftThigh)] == nullptr;
 
     GameObject& body = rig.character.CreateChild("Body");

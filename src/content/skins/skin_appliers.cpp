@@ -100,6 +100,13 @@ void AddSolidApplier(Scene& scene) {
 
 }  // namespace
 
+void AddWornPieces(const FighterRig& rig, const SkinArt& art) {
+    if (!art.costume.floppy.IsEmpty())
+        rig.BoneObject(Bone::Head).SpawnChild(FloppyPrefab(art), {art.costume.floppyPivot + kFloppyLever});
+    for (const Costume::FinePiece& fine : art.costume.finePieces)
+        rig.BoneObject(fine.bone).SpawnChild(AccessoryPrefab(fine.name, fine.model.ToMesh(), art));
+}
+
 SkinApplier& AddSkinAppliers(Scene& scene) {
     AddSolidApplier(scene);
     AddPartApplier<GiantSkinApplier>(scene, SKINS_GIANTS_DIR);

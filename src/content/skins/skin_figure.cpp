@@ -37,6 +37,11 @@ void Strike(Poser& poser, Stance stance) {
             poser.Chest({-5, 0, 0}).Head({-6, 0, 0});
             poser.PlaceFist(kLeftSide, {-1.6f, 3.2f, 0.4f}).PlaceFist(kRightSide, {1.6f, 3.2f, 0.4f});
             break;
+        case Stance::Sprawl:
+            poser.Hips({0, -0.03f, 0}, {0, 0, 4}).Chest({0, 0, 6}).Head({-8, 0, 14});
+            poser.PlaceFist(kLeftSide, {-1.9f, 2.75f, 0.2f}).PlaceFist(kRightSide, {1.75f, 1.5f, 0.2f});
+            for (const BodySide& side : kBothSides) poser.PlaceFoot(side, side.Mirror({0.9f, 0.3f, 0}));
+            return;
     }
     for (const BodySide& side : kBothSides) poser.PlaceFoot(side, side.Mirror({0.52f, 0.26f, 0}));
 }
@@ -113,6 +118,15 @@ MeshRenderer& AddSkinFigure(GameObject& parent, int skinId, std::optional<Stance
     for (const Costume::FinePiece& fine : art.costume.finePieces)
         showNextMesh(figure.Owner().CreateChild(std::string(fine.name)));
     return figure;
+}
+
+OwnFigure& AddOwnSkinFigure(GameObject& parent, std::optional<Stance> stance, Mood mood) {
+    auto& own = parent.Add<OwnFigure>();
+    own.wear = [&parent, stance, mood](int skinId) {
+        for (GameObject* worn : parent.Children()) worn->Destroy();
+        AddSkinFigure(parent, skinId, stance, mood);
+    };
+    return own;
 }
 
 void ComposePortrait(Scene& scene, int skinId) {

@@ -4,6 +4,7 @@
 #include "content/layers.h"
 #include "content/screens/shop/framing_camera.h"
 #include "content/skins/fighter_body.h"
+#include "content/skins/skin_appliers.h"
 #include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/modelling/shapes.h"
 #include "engine/graphics/particles/particle_effect.h"
@@ -11,6 +12,7 @@
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/ragdoll/ragdoll_rig.h"
 #include "engine/scene/world.h"
+#include "game/economy/skins/own_figure.h"
 #include "game/fighters/brain/body_markers.h"
 #include "game/menus/home/home_screen_fall.h"
 
@@ -28,10 +30,13 @@ void BuildPodium(GameObject& podium) {
     podium.SetLayer(kGroundLayer);
 }
 
-void BuildFigure(GameObject& top) {
-    const FighterRig rig = BuildFighterRig(top, Physique::Male);
+void BuildFigure(GameObject& top, int skinId) {
+    const SkinArt& art = SkinArt::CloseUpOf(skinId);
+    const bool female = art.costume.build == BodyBuild::Female;
+    const FighterRig rig = BuildFighterRig(top, female ? Physique::Female : Physique::Male);
     rig.BoneObject(Bone::Head).Add<HeadFinder>();
-    AddFighterBody(rig);
+    AddFighterBody(rig, art);
+    AddWornPieces(rig, art);
 
     auto& fall = top.Add<HomeScreenFall>();
     fall.master = rig.muscles;
@@ -41,19 +46,28 @@ void BuildFigure(GameObject& top) {
     rig.puppet.onGetUp.Subscribe(&fall, &HomeScreenFall::OnGetup);
 }
 
+/// The figure is the player's own fighter, and falls anew in another skin after a change.
 class FigureStage : public Component {
 public:
     void OnCreate() override {
         ActiveScene().Spawn({"Podium", BuildPodium});
-        ActiveScene().Spawn({"Figure", BuildFigure});
         AddFramingCamera(ActiveScene(), Require<RectTransform>(), kFraming);
     }
+
+    void Wear(int skinId) {
+        if (figure) figure->Destroy();
+        figure = ActiveScene().Spawn({"Figure", [skinId](GameObject& top) { BuildFigure(top, skinId); }});
+    }
+
+private:
+    Ref<GameObject> figure;
 };
 
 }  // namespace
 
 void AddDazedFigure(kit::Under parent, const Place& place) {
-    kit::AddWidget<FigureStage>(parent, "Figure Stage", place);
+    auto& stage = kit::AddWidget<FigureStage>(parent, "Figure Stage", place);
+    stage.Owner().Add<OwnFigure>().wear = [&stage](int skinId) { stage.Wear(skinId); };
 }
 
 }  // namespace dustup

@@ -2,7 +2,6 @@
 
 #include "content/screens/leaderboard/hub_panels.h"
 #include "content/skins/skin_figure.h"
-#include "game/economy/catalogue/item.h"
 #include "game/menus/services/r_manager.h"
 
 namespace dustup {
@@ -19,8 +18,9 @@ void AddRatingPanel(const HubScreen& screen) {
     auto& rating = page.root.Add<RatingPanel>();
     page.root.Add<RManager>();
 
-    GameObject& stand = AddModelStand(page.column, "Mascot", 150, Place::Center({0, 85}, {0, 0}));
-    rating.character = AddSkinFigure(stand, kStarterSkin, Stance::Wave).Owner();
+    GameObject& stand = AddModelStand(page.column, "Fighter", 150, Place::Center({0, 85}, {0, 0}));
+    AddOwnSkinFigure(stand, Stance::Wave);
+    rating.character = stand;
 
     const Panel& card = AddPanel(page.column, "Card", kPanel, Place::Center({0, -260}, {960, 560}));
     card.Owner().Add<PopIn>();

@@ -1,11 +1,26 @@
 #include "content/screens/round/revive_offer.h"
 
 #include "content/screens/kit/kit.h"
+#include "content/skins/skin_figure.h"
 #include "game/core/hud/revive_panel.h"
 
 namespace dustup {
 
 using namespace kit;
+
+/// The player's own fighter, flat on its back with stars round its head.
+void AddKnockedOutFigure(Under parent, const Place& place) {
+    constexpr float kScale = 118;
+    constexpr float kHalfLength = 2.1f;  ///< Of a fighter lying down, in its own units.
+    GameObject& frame = AddGroup(parent, "Knocked Out", place);
+    GameObject& stand = AddModelStand(frame, "Fighter", kScale, Place::Center({0, -40}, {0, 0}));
+    GameObject& lying = stand.CreateChild("Lying", {kHalfLength, 0, 0}, Euler(-20, 0, 90));
+    AddOwnSkinFigure(lying, Stance::Sprawl, Mood::Dazed);
+
+    for (const auto& [spot, size] :
+         {std::pair{Vec2(-250, 50), 64.f}, {Vec2(-170, 95), 48.f}, {Vec2(-300, -5), 40.f}})
+        AddIcon(frame, "sparkle", Place::Center(spot, {size, size}));
+}
 
 GameObject& AddReviveOffer(Scene& scene, GameObject& hud) {
     GameObject& canvas = Hidden(AddCanvas(scene, "Revive Offer", kPopupOrder));
@@ -25,7 +40,7 @@ GameObject& AddReviveOffer(Scene& scene, GameObject& hud) {
     afterglow.thickness = 10;
     afterglow.hasTrack = false;
     offer.effectBar = afterglow;
-    AddIcon(panel, "knocked_out", Place::Top({0, -676}, {560, 280}));
+    AddKnockedOutFigure(panel, Place::Top({0, -676}, {560, 280}));
 
     offer.adButton = AddVideoButton(panel, "Revive", "REVIVE", Place::Bottom({0, 156}, {720, 196}))
                          .OnClick(offer, &RevivePanel::ReviveButtonClicked)
