@@ -38,8 +38,8 @@ void Strike(Poser& poser, Stance stance) {
             poser.PlaceFist(kLeftSide, {-1.6f, 3.2f, 0.4f}).PlaceFist(kRightSide, {1.6f, 3.2f, 0.4f});
             break;
         case Stance::Sprawl:
-            poser.Hips({0, -0.03f, 0}, {0, 0, 4}).Chest({0, 0, 6}).Head({-8, 0, 14});
-            poser.PlaceFist(kLeftSide, {-1.9f, 2.75f, 0.2f}).PlaceFist(kRightSide, {1.75f, 1.5f, 0.2f});
+            poser.Hips({0, -0.03f, 0}, {0, 0, 0}).Head({-6, 0, 10});
+            poser.PlaceFist(kLeftSide, {-1.4f, 2.9f, 0.3f}).PlaceFist(kRightSide, {1.4f, 1.6f, 0.3f});
             for (const BodySide& side : kBothSides) poser.PlaceFoot(side, side.Mirror({0.9f, 0.3f, 0}));
             return;
     }

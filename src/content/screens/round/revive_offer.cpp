@@ -10,16 +10,15 @@ using namespace kit;
 
 /// The player's own fighter, flat on its back with stars round its head.
 void AddKnockedOutFigure(Under parent, const Place& place) {
-    constexpr float kScale = 118;
+    constexpr float kScale = 100;
     constexpr float kHalfLength = 2.1f;  ///< Of a fighter lying down, in its own units.
     GameObject& frame = AddGroup(parent, "Knocked Out", place);
-    GameObject& stand = AddModelStand(frame, "Fighter", kScale, Place::Center({0, -40}, {0, 0}));
-    GameObject& lying = stand.CreateChild("Lying", {kHalfLength, 0, 0}, Euler(-20, 0, 90));
+    GameObject& stand = AddModelStand(frame, "Fighter", kScale, Place::Center({0, 10}, {0, 0}));
+    GameObject& lying = stand.CreateChild("Lying", {kHalfLength, 0, 0}, Euler(0, 0, 90));
     AddOwnSkinFigure(lying, Stance::Sprawl, Mood::Dazed);
 
-    for (const auto& [spot, size] :
-         {std::pair{Vec2(-250, 50), 64.f}, {Vec2(-170, 95), 48.f}, {Vec2(-300, -5), 40.f}})
-        AddIcon(frame, "sparkle", Place::Center(spot, {size, size}));
+    constexpr std::pair<Vec2, float> kStars[] = {{{-230, 90}, 60}, {{-150, 120}, 44}, {{-290, 40}, 40}};
+    for (const auto& [spot, size] : kStars) AddIcon(frame, "sparkle", Place::Center(spot, {size, size}));
 }
 
 GameObject& AddReviveOffer(Scene& scene, GameObject& hud) {
