@@ -40,10 +40,10 @@ void Strike(Poser& poser, Stance stance) {
         case Stance::Sprawl:
             poser.Hips({0, -0.03f, 0}, {0, 0, 0}).Head({-6, 0, 10});
             poser.PlaceFist(kLeftSide, {-1.4f, 2.9f, 0.3f}).PlaceFist(kRightSide, {1.4f, 1.6f, 0.3f});
-            for (const BodySide& side : kBothSides) poser.PlaceFoot(side, side.Mirror({0.9f, 0.3f, 0}));
-            return;
+            break;
     }
-    for (const BodySide& side : kBothSides) poser.PlaceFoot(side, side.Mirror({0.52f, 0.26f, 0}));
+    const Vec3 foot = stance == Stance::Sprawl ? Vec3(0.9f, 0.3f, 0) : Vec3(0.52f, 0.26f, 0);
+    for (const BodySide& side : kBothSides) poser.PlaceFoot(side, side.Mirror(foot));
 }
 
 Stance UsualStance(int skinId) {
