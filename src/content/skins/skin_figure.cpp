@@ -79,6 +79,7 @@ std::vector<MeshPtr> FigureMeshes(int skinId, Stance stance) {
     static std::map<std::pair<int, Stance>, std::vector<std::weak_ptr<const Mesh>>> shown;
     std::vector<std::weak_ptr<const Mesh>>& kept = shown[{skinId, stance}];
     std::vector<MeshPtr> meshes;
+    meshes.reserve(kept.size());
     for (const std::weak_ptr<const Mesh>& mesh : kept) meshes.push_back(mesh.lock());
     if (!meshes.empty() &&
         std::all_of(meshes.begin(), meshes.end(), [](const MeshPtr& mesh) { return mesh; }))
