@@ -4,8 +4,10 @@
 #include "content/scenes/scene_list.h"
 #include "content/screens/dialogs.h"
 #include "content/screens/flags.h"
+#include "content/screens/kit/theme.h"
 #include "content/sounds/sound_bank.h"
 #include "content/tables/tables.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/world.h"
 #include "game/core/flow/maps.h"
 
@@ -21,6 +23,7 @@ void BootGame(const BootOptions& options) {
     InstallRivalNames(DataTable::Load("data/names.toml"));
     InstallFlags();
     InstallDialogs();
+    Renderer::Get().backdrop = kit::kInk;
 
     World::Get().SetSceneList(ListScenes(options));
     World::Get().LoadAtOnce(kBootScene);

@@ -71,6 +71,7 @@ void Renderer::Draw() {
         hook->DrawOverlay(size);
         gpu::SetScissor(std::nullopt);
     }
+    CoverSides();
     if (smooth) passes->multisampled.CopyTo(passes->frame);
     lastFrame = gpu::TakeCounts();
 }
@@ -109,6 +110,23 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, RenderQuality le
 
     const Glow* glow = camera.Owner().Get<Glow>();
     if (glow && glow->IsEnabled()) passes->glow.Draw(*glow, passes->world, size);
+}
+
+/// The world and the overlays are drawn across the whole screen, so that whatever overhangs the frame, a
+/// tween from off-screen or a wide shot, is cut off at its edges as it would be on a phone.
+void Renderer::CoverSides() const {
+    const Screen& screen = Screen::Get();
+    const glm::ivec2 size(screen.Size());
+    const glm::ivec2 frameMin(screen.FrameMin());
+    const glm::ivec2 frameMax(screen.FrameMax());
+    if (frameMin.x <= 0 && frameMax.x >= size.x) return;
+    for (const gpu::PixelRect& side :
+         {gpu::PixelRect{.size = {frameMin.x, size.y}},
+          gpu::PixelRect{.origin = {frameMax.x, 0}, .size = {size.x - frameMax.x, size.y}}}) {
+        gpu::SetScissor(side);
+        gpu::ClearColor(backdrop);
+    }
+    gpu::SetScissor(std::nullopt);
 }
 
 void Renderer::DrawModels(GameObject& object, const View& view) {

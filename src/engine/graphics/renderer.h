@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/subsystem.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/draw_hook.h"
@@ -19,12 +20,15 @@ enum class RenderQuality {
     Full,
 };
 
-/// Draws what the main camera sees, then the hooks' overlays, into a frame of the screen's size.
+/// Draws what the main camera sees, then the hooks' overlays, into a frame of the screen's size, and covers
+/// what lies beside the screen's portrait frame with the backdrop.
 /// Drawing changes nothing in the game, and nothing else here needs a graphics context.
 class Renderer : public Subsystem<Renderer> {
 public:
     /// Unset, it is Fast on a software renderer and Full elsewhere.
     std::optional<RenderQuality> quality;
+    /// What a screen wider than its frame shows at the sides.
+    Color backdrop{0, 0, 0, 1};
 
     Renderer();
     ~Renderer();
@@ -58,6 +62,7 @@ private:
     const gpu::Target& WorkingTarget() const;
     void Rehearse(const Stage& stage);
     void DrawWorld(const Camera& camera, glm::ivec2 size, RenderQuality level);
+    void CoverSides() const;
 
     Stage live;
     Stage hosted;

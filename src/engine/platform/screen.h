@@ -17,17 +17,27 @@ struct SafeInsets {
 
 /// The surface that the game is drawn on. Screen positions are pixels from its bottom left corner, y up.
 /// The size may change between any two frames.
+///
+/// The game is composed for a portrait screen. A wider one shows it in a frame in its middle, as wide as the
+/// height allows, and the backdrop fills the sides.
 class Screen : public Subsystem<Screen> {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
+    /// Width over height of the widest frame: a tablet held upright.
+    static constexpr float kWidestFrame = 3.f / 4;
 
     SafeInsets safeInsets;
 
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return Vec2(width, height); }
-    float Aspect() const { return Size().x / Size().y; }
+
+    /// The corners of the frame that the game is composed for, the whole screen or a portrait part of it.
+    Vec2 FrameMin() const { return {(Size().x - FrameSize().x) / 2, 0}; }
+    Vec2 FrameMax() const { return FrameMin() + FrameSize(); }
+    Vec2 FrameSize() const { return {glm::min(Size().x, glm::floor(Size().y * kWidestFrame)), Size().y}; }
+    float FrameAspect() const { return FrameSize().x / FrameSize().y; }
 
     /// The corners of the area that nothing covers.
     Vec2 SafeMin() const { return {safeInsets.left, safeInsets.bottom}; }

@@ -4,8 +4,9 @@
 
 namespace dustup {
 
-/// The root of a flat screen. It is always at least 1080 x 1920 of its own units large, and longer in one
-/// direction when the window has another shape. World space below it is screen pixels. Canvases do not nest.
+/// The root of a flat screen, which covers the screen's frame. It is always at least 1080 x 1920 of its own
+/// units large, and longer in one direction when the frame has another shape. World space below it is screen
+/// pixels. Canvases do not nest.
 class Canvas : public Widget {
 public:
     static constexpr float kWidth = 1080;

@@ -1,6 +1,7 @@
 #include "engine/graphics/cameras/camera.h"
 #include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/modelling/shapes.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/panel.h"
@@ -57,6 +58,25 @@ TEST_F(UiDrawing, FillsAndSlicesShowTheRightPartOfASprite) {
     picture = Draw();
     EXPECT_FALSE(IsBackground(picture, {98, 0}));
     EXPECT_TRUE(IsBackground(picture, {80, 0}));
+}
+
+TEST_F(UiDrawing, AScreenWiderThanAPortraitFrameHasTheBackdropAtItsSides) {
+    Renderer::Get().backdrop = Hex(0xFF0000);
+    // The frames are 540 and 720 wide, centred.
+    for (const auto& [size, frame] :
+         {std::pair{glm::ivec2(1280, 720), Vec2(370, 910)}, {{2000, 960}, {640, 1360}}}) {
+        Screen::Get().Resize(size.x, size.y);
+        Step();
+        const Bitmap picture = Draw();
+        const float middle = static_cast<float>(size.y) / 2;
+        for (const auto& [x, inFrame] : {std::pair{frame.x - 3, false},
+                                         {frame.x + 3, true},
+                                         {frame.y - 3, true},
+                                         {frame.y + 3, false}}) {
+            EXPECT_EQ(Distance(ColorAt(picture, {x, middle}), kBlue) < 0.02f, inFrame) << size.x << " " << x;
+        }
+        EXPECT_LT(Distance(ColorAt(picture, {0, 0}), Vec3(1, 0, 0)), 0.02f);
+    }
 }
 
 TEST_F(UiDrawing, AMaskCutsAModelAndLaterWidgetsCoverIt) {

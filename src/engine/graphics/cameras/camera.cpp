@@ -24,7 +24,7 @@ Camera* Camera::Main() {
     return cameras.empty() ? nullptr : cameras.back();
 }
 
-float Camera::Aspect() const { return Screen::Get().Aspect(); }
+float Camera::Aspect() const { return Screen::Get().FrameAspect(); }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = glm::inverse(Owner().Rotation()) * (world - Owner().Position());

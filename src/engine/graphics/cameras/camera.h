@@ -19,7 +19,7 @@ public:
     /// The camera that was enabled last, or null.
     static Camera* Main();
 
-    /// The screen's width over its height.
+    /// The width over the height of the screen's frame, for which shots are composed.
     float Aspect() const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;

@@ -28,7 +28,7 @@ void PreGameUI::OnCreate() {
     uiCollectionVFX = Get<UICollectionVFX>();
     if (!MenuVcm) return;
 
-    const float aspect = Screen::Get().Aspect();
+    const float aspect = Screen::Get().FrameAspect();
     MenuVcm->lens.orthographicSize =
         HorizontalSize / aspect + (aspect > kWideAspect ? kWideScreenHeadroom : 0);
     shopBtn->Require<Button>().onClick.Subscribe(this, &PreGameUI::OnShopOpenButton);

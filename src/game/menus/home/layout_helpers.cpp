@@ -13,7 +13,8 @@ constexpr Vec2 kLiftedFooter{0, 200};
 }  // namespace
 
 void FooterFixer::OnCreate() {
-    if (Screen::Get().Aspect() > kWidestPhone) Require<RectTransform>().SetAnchoredPosition(kLiftedFooter);
+    if (Screen::Get().FrameAspect() > kWidestPhone)
+        Require<RectTransform>().SetAnchoredPosition(kLiftedFooter);
 }
 
 void FixUiButtonSize::OnCreate() {

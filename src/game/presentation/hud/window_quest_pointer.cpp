@@ -17,9 +17,10 @@ Vec3 WindowPointerHelper::GetScreenPosition(const Camera& camera, Vec3 worldPosi
 }
 
 bool WindowPointerHelper::IsTargetVisible(Vec3 screenPosition) {
-    const Vec2 size = Screen::Get().Size();
-    return screenPosition.z > 0 && screenPosition.x > 0 && screenPosition.x < size.x &&
-           screenPosition.y > 0 && screenPosition.y < size.y;
+    const Vec2 min = Screen::Get().FrameMin();
+    const Vec2 max = Screen::Get().FrameMax();
+    return screenPosition.z > 0 && screenPosition.x > min.x && screenPosition.x < max.x &&
+           screenPosition.y > min.y && screenPosition.y < max.y;
 }
 
 void WindowPointerHelper::GetArrowIndicatorPositionAndAngle(Vec3& screenPosition, float& angle,
@@ -45,9 +46,11 @@ void Window_QuestPointer::Update() {
     Vec3 point = WindowPointerHelper::GetScreenPosition(*Camera::Main(), target->Position());
     pointer->SetActive(!WindowPointerHelper::IsTargetVisible(point));
 
-    const Vec3 center(Screen::Get().Size() / 2.f, 0);
+    const Screen& screen = Screen::Get();
+    const Vec3 center((screen.FrameMin() + screen.FrameMax()) / 2.f, 0);
+    const Vec3 reach(screen.FrameSize() / 2.f * kReach, 0);
     float angle = 0;
-    WindowPointerHelper::GetArrowIndicatorPositionAndAngle(point, angle, center, center * kReach);
+    WindowPointerHelper::GetArrowIndicatorPositionAndAngle(point, angle, center, reach);
     Owner().SetRotation(Euler(0, 0, Degrees(angle)));
     Owner().SetPosition(point);
 }
