@@ -1,4 +1,4 @@
-// Chromium dressed as a portrait phone, with the built site served to it on localhost.
+// Chromium dressed as a phone, upright by default, with the built site served to it on localhost.
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -8,8 +8,7 @@ const { chromium } = require('playwright-core');
 
 const build = path.join(__dirname, '../../build/web');
 const site = path.join(build, 'site');
-const screen = { width: 390, height: 780 };
-const notch = { top: 47, bottom: 20 };
+const upright = { width: 390, height: 780, isMobile: true, notch: { top: 47, bottom: 20 } };
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.svg': 'image/svg+xml', '.wasm': 'application/wasm' };
 
 function filesIn(folder) {
@@ -49,6 +48,8 @@ function countPlayedTime() {
 
 class Phone {
     errors = [];
+    /** The viewport, whether it is a phone's (touch, and a mobile browser) and the notch's insets. */
+    screen = upright;
 
     static async start() {
         const phone = new Phone();
@@ -68,20 +69,22 @@ class Phone {
     }
 
     async #newPage(script) {
-        const context = await this.browser.newContext({ viewport: screen, isMobile: true, hasTouch: true });
+        const { width, height, isMobile } = this.screen;
+        const context = await this.browser.newContext({ viewport: { width, height }, isMobile, hasTouch: isMobile });
         context.setDefaultTimeout(180_000);
         await context.addInitScript(script);
         return context.newPage();
     }
 
-    /** Opens the game with a fresh save, and waits for its home screen. */
-    async open() {
+    /** Opens the game with a fresh save, on a screen like `upright`, and waits for its home screen. */
+    async open(screen = upright) {
+        this.screen = screen;
         await this.page?.context().close();
         this.page = await this.#newPage(countPlayedTime);
         this.page.on('console', (line) => line.type() === 'error' && this.errors.push(line.text()));
         this.page.on('pageerror', (error) => this.errors.push(error.stack ?? String(error)));
         this.devtools = await this.page.context().newCDPSession(this.page);
-        await this.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: notch });
+        await this.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: screen.notch ?? {} });
         await this.page.goto(this.url);
         await this.#awaitHome();
     }
@@ -124,7 +127,8 @@ class Phone {
     }
 
     touch(type, place) {
-        const touchPoints = place ? [{ x: place[0] * screen.width, y: place[1] * screen.height }] : [];
+        const { width, height } = this.screen;
+        const touchPoints = place ? [{ x: place[0] * width, y: place[1] * height }] : [];
         return this.devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
     }
 
@@ -143,9 +147,20 @@ class Phone {
         return entry?.integer ?? entry?.real ?? entry?.text;
     }
 
+    /** Turns the phone, or resizes the window, with the notch where `screen` has it. */
+    async turn(screen) {
+        this.screen = screen;
+        await this.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: screen.notch ?? {} });
+        await this.page.setViewportSize({ width: screen.width, height: screen.height });
+    }
+
+    message() {
+        return this.page.isVisible('#message').then((shown) => (shown ? this.page.textContent('#message') : null));
+    }
+
     screenshot(name) {
         return this.page.screenshot({ path: path.join(build, 'screenshots', `${name}.png`) });
     }
 }
 
-module.exports = { Phone, downloadSize };
+module.exports = { Phone, downloadSize, upright };

@@ -11,6 +11,7 @@ after(() => phone.stop());
 const startButton = [0.5, 0.82];
 const editNameButton = [0.74, 0.173];
 const thumb = [0.5, 0.75];
+const quitButton = [0.287, 0.579];
 
 test('the download is at most 5 MB gzipped', (t) => {
     t.diagnostic(`${downloadSize()} bytes`);
@@ -69,4 +70,23 @@ test('the page says so in words when it lacks what the game needs', async () => 
     for (const [what, takeAway] of Object.entries(lacks)) {
         assert.match(await phone.messageWhen(takeAway), new RegExp(`needs ${what}`));
     }
+});
+
+test('quitting from the pause says goodbye, and only a later tap plays again', async () => {
+    await phone.open();
+    await phone.tap(startButton);
+    await phone.playFor(1);
+    await phone.page.keyboard.press('Escape');
+    await phone.playFor(1);
+    await phone.screenshot('pause');
+
+    await phone.page.evaluate(() => (window.notReloaded = true));
+    await phone.tap(quitButton);
+    await phone.playFor(1);
+    await phone.screenshot('goodbye');
+    assert.equal(await phone.message(), 'Thanks for playing! Tap to play again.');
+    assert.ok(await phone.page.evaluate(() => window.notReloaded));
+
+    await Promise.all([phone.page.waitForEvent('load'), phone.tap([0.5, 0.5])]);
+    assert.equal(await phone.page.evaluate(() => window.notReloaded), undefined);
 });

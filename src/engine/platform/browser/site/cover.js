@@ -11,10 +11,14 @@ export function showMessage(text) {
     element('message').textContent = text;
 }
 
-/** For a game that has ended, and can only be loaded afresh. */
+/**
+ * For a game that has ended, and can only be loaded afresh. The tap that ended it may not be over yet, and its
+ * click lands on the cover: only a touch that begins on the cover reloads, so that the message is read first.
+ */
 export function offerRestart(reason) {
     showMessage(`${reason} Tap to play again.`);
-    element('cover').onclick = () => location.reload();
+    const cover = element('cover');
+    cover.onpointerdown = () => (cover.onclick = () => location.reload());
 }
 
 export function hideCover() {
