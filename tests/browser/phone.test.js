@@ -1,7 +1,7 @@
 // Plays the built site in an emulated phone, by real touches. Run it with scripts/test-web.
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { Phone, downloadSize } = require('./phone.js');
+const { Phone, downloadSize, upright } = require('./phone.js');
 
 let phone;
 before(async () => (phone = await Phone.start()));
@@ -12,6 +12,9 @@ const startButton = [0.5, 0.82];
 const editNameButton = [0.74, 0.173];
 const thumb = [0.5, 0.75];
 const quitButton = [0.287, 0.579];
+
+const sideways = { width: 844, height: 390, isMobile: true, notch: { left: 47, right: 47, bottom: 21 } };
+const desktop = { width: 1280, height: 720, isMobile: false };
 
 test('the download is at most 5 MB gzipped', (t) => {
     t.diagnostic(`${downloadSize()} bytes`);
@@ -89,4 +92,49 @@ test('quitting from the pause says goodbye, and only a later tap plays again', a
 
     await Promise.all([phone.page.waitForEvent('load'), phone.tap([0.5, 0.5])]);
     assert.equal(await phone.page.evaluate(() => window.notReloaded), undefined);
+});
+
+test('a phone held sideways is asked to turn upright, and the round waits for it', async () => {
+    // Steers off the roof as above, and turns the phone while the player falls.
+    await phone.open();
+    await phone.tap(startButton);
+    await phone.playFor(0.3);
+    await phone.touch('touchStart', thumb);
+    await phone.touch('touchMove', [thumb[0], thumb[1] + 0.15]);
+    await phone.playFor(1);
+    await phone.turn(sideways);
+    await phone.playFor(20);
+    await phone.screenshot('sideways');
+    assert.equal(await phone.message(), 'Turn your phone upright to play.');
+    assert.equal(await phone.saved('ROUND'), undefined);
+
+    await phone.turn(upright);
+    await phone.until(async () => (await phone.saved('ROUND')) === 1, { withinGameSeconds: 20 });
+    assert.equal(await phone.message(), null);
+    assert.deepEqual(phone.errors, []);
+});
+
+test('a wide window shows the game in a portrait frame with the backdrop at its sides', async () => {
+    await phone.open(desktop);
+    await phone.screenshot('desktop');
+    assert.equal(await phone.message(), null);
+
+    // Fractions of each column of the picture whose pixels are all the backdrop's colour.
+    const picture = (await phone.page.screenshot()).toString('base64');
+    const plain = await phone.page.evaluate(async (png) => {
+        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+        const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const { data, width, height } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+        const isBackdrop = (x, y) => {
+            const at = 4 * (y * width + x);
+            return Math.abs(data[at] - 0x23) + Math.abs(data[at + 1] - 0x19) + Math.abs(data[at + 2] - 0x42) < 6;
+        };
+        return Array.from({ length: width }, (_, x) => Array.from({ length: height }, (_, y) => y).every((y) => isBackdrop(x, y)));
+    }, picture);
+    const frame = { left: plain.indexOf(false), right: plain.lastIndexOf(false) + 1 };
+    assert.ok(plain.slice(0, frame.left).every(Boolean) && plain.slice(frame.right).every(Boolean));
+    assert.ok(Math.abs(frame.right - frame.left - (desktop.height * 3) / 4) <= 2, JSON.stringify(frame));
+    assert.ok(Math.abs(frame.left - (desktop.width - frame.right)) <= 1, JSON.stringify(frame));
+    assert.deepEqual(phone.errors, []);
 });

@@ -1,5 +1,5 @@
 // The page as the game sees it: a canvas, a queue of events, a frame loop and a place for the save.
-import { hideCover, offerRestart } from './cover.js';
+import { hideCover, offerRestart, showMessage } from './cover.js';
 import { Keyboard } from './keyboard.js';
 
 /** A denser picture costs a phone more than the eye gains. */
@@ -7,6 +7,14 @@ const mostPixelsPerPoint = 2;
 
 /** How early a display's refresh may come and still count as the next frame, in milliseconds. */
 const frameSlack = 4;
+
+/** A touch screen whose shorter side is at most this many points is a phone's, and is held upright to play. */
+const widestPhone = 600;
+
+function isPhoneHeldSideways() {
+    const sideways = matchMedia('(orientation: landscape) and (pointer: coarse)').matches;
+    return sideways && navigator.maxTouchPoints > 0 && Math.min(screen.width, screen.height) <= widestPhone;
+}
 
 export class Page {
     running = false;
@@ -17,6 +25,8 @@ export class Page {
     #runFrame;
     #lastFrame = 0;
     #nextFrameDue = 0;
+    /** Why the game is paused: the page is hidden, or the phone is held sideways. */
+    #absences = new Set();
 
     /** `runFrame(seconds)` returns the frame rate to keep, or -1 once the game has quit. */
     constructor(runFrame) {
@@ -33,7 +43,7 @@ export class Page {
         this.#listenForAbsence();
         requestAnimationFrame((now) => {
             this.#refresh(now);
-            hideCover();
+            this.#checkHold();
         });
     }
 
@@ -148,11 +158,29 @@ export class Page {
     }
 
     #listenForAbsence() {
-        document.addEventListener('visibilitychange', () => {
-            // A hidden page gets no more refreshes, so the game must hear of it now.
-            this.#events = [{ type: document.hidden ? 'pause' : 'resume' }];
-            this.#frame(performance.now());
-        });
+        document.addEventListener('visibilitychange', () => this.#setAbsent('hidden', document.hidden));
+        addEventListener('resize', () => this.#checkHold());
         this.#canvas.addEventListener('webglcontextlost', () => this.#stop('The browser took the graphics away.'));
+    }
+
+    /** The arena is laid out for a phone held upright: held sideways, the cover asks for that, and the game waits. */
+    #checkHold() {
+        if (!this.running) return;
+        const sideways = isPhoneHeldSideways();
+        if (sideways) showMessage('Turn your phone upright to play.');
+        else hideCover();
+        this.#setAbsent('sideways', sideways);
+    }
+
+    #setAbsent(reason, absent) {
+        const wasAway = this.#absences.size > 0;
+        if (absent) this.#absences.add(reason);
+        else this.#absences.delete(reason);
+        const away = this.#absences.size > 0;
+        if (away === wasAway) return;
+
+        // A hidden page gets no more refreshes, so the game must hear of it now.
+        this.#events = [{ type: away ? 'pause' : 'resume' }];
+        this.#frame(performance.now());
     }
 }
