@@ -95,13 +95,14 @@ test('quitting from the pause says goodbye, and only a later tap plays again', a
 });
 
 test('a phone held sideways is asked to turn upright, and the round waits for it', async () => {
-    // Steers off the roof as above, and turns the phone while the player falls.
+    // Steers off the roof as above, and turns the phone once the player is past the edge: the round would end
+    // within the 20 s that the phone is held sideways, if it went on.
     await phone.open();
     await phone.tap(startButton);
     await phone.playFor(0.3);
     await phone.touch('touchStart', thumb);
     await phone.touch('touchMove', [thumb[0], thumb[1] + 0.15]);
-    await phone.playFor(1);
+    await phone.playFor(3);
     await phone.turn(sideways);
     await phone.playFor(20);
     await phone.screenshot('sideways');
