@@ -1,6 +1,12 @@
+#include <array>
+
 #include "content/maps/kit/arena.h"
+#include "content/maps/kit/platform_volume.h"
 #include "content/maps/kit/set_pieces/jump_pad.h"
 #include "content/scenes/scene_list.h"
+#include "game/fighters/ai/ai_manager.h"
+#include "game/fighters/tactics/balloon_tactic.h"
+#include "game/levels/launchers/jump_spring.h"
 #include "playtest/fight.h"
 #include "playtest/game_driver.h"
 #include "support/game_test.h"
@@ -20,17 +26,44 @@ void BuildRoofs(Scene& scene) {
     arena.AddBot({0, 0, 60});
 }
 
-using AutopilotTest = GameTest;
+/// Three platforms in a ring, each with a pad to the next. A bot that is alone on its platform takes the pad
+/// onward, so one that starts a hop ahead of the player stays a hop ahead of whoever follows it round.
+void BuildRing(Scene& scene) {
+    Arena arena(scene, {.size = {40, 40}, .navigation = false});
+    const std::array tops = {Vec3{0, 0, 0}, Vec3{-10, 0, 20}, Vec3{10, 0, 21}};
+    GameObject& routes = scene.Create("Routes");
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        const Vec3 here = tops[i];
+        const Vec3 next = tops[(i + 1) % tops.size()];
+        const Vec3 way = Normalized(next - here);
+        AddGround(arena.Set(), Bounds::Around(here + kDown, {14, 2, 14}));
+        JumpSpring& pad = AddJumpPad(routes, {.position = here + way * 5.6f, .target = next - way * 2.f});
+        AddPlatformVolume(routes, static_cast<int>(i), here, 7).Spring = pad.Owner();
+    }
+    arena.director.SpecialActions = true;
+    arena.AddPlayer(tops[0] + Vec3{0, 0, -4}).Add<BalloonIndex>();
+    arena.AddBot<AiSpecialSilo, BalloonIndex>(tops[1], {.steering = BotSteering::Physical});
+}
+
+class AutopilotTest : public GameTest {
+protected:
+    FightReport FightOn(std::function<void(Scene&)> build, double limitSeconds) {
+        BootWithEmptyMaps();
+        std::vector<SceneDefinition> scenes = ListScenes({});
+        scenes[2].build = std::move(build);
+        World::Get().SetSceneList(std::move(scenes));
+        GameDriver driver(*engine);
+        driver.GoToScene(2);
+        return Fight(driver, {.limitSeconds = limitSeconds});
+    }
+};
 
 TEST_F(AutopilotTest, TakesTheRightPadsToReachItsOpponent) {
-    BootWithEmptyMaps();
-    std::vector<SceneDefinition> scenes = ListScenes({});
-    scenes[2].build = BuildRoofs;
-    World::Get().SetSceneList(std::move(scenes));
-    GameDriver driver(*engine);
-    driver.GoToScene(2);
+    EXPECT_GT(FightOn(BuildRoofs, 20).tally.punches, 0);
+}
 
-    EXPECT_GT(Fight(driver, {.limitSeconds = 20}).tally.punches, 0);
+TEST_F(AutopilotTest, LiesInWaitForAnOpponentThatItCannotCatchUpWith) {
+    EXPECT_EQ(FightOn(BuildRing, 60).result, FightResult::Win);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ constexpr int kRecoveredHealth = 290;
 constexpr float kLongestRecovery = 10;
 constexpr float kLongestStandOff = 20;
 constexpr float kStandOffRange = 7;
+/// Pads taken since it last came to blows, after which a chase is getting nowhere...
+constexpr int kMostHopsInAChase = 4;
+/// ...and it waits instead, for as long as a bot takes to come all the way round a ring of pads.
+constexpr float kLongestAmbush = 10;
 
 constexpr float kFlyingSpeed = 7;
 constexpr float kSpinDegreesPerSecond = 480;
@@ -109,6 +113,8 @@ void Autopilot::Play() {
     me = AiManager::Instance()._playerBrain;
     if (!joystick) joystick = FindInScene<Joystick>();
     if (!IsInControl()) return thumb.Lift();
+    if (me->IsJumping && !wasJumping) ++hopsInChase;
+    wasJumping = me->IsJumping;
 
     // A finger that came down while the fighter was not listening steers nothing.
     if (thumb.IsDown() && me->Data.CurrentMoveSpeed == 0) return thumb.Lift();
@@ -174,8 +180,24 @@ bool Autopilot::IsOnTarget(const Brain& victim) const {
 /// The fighter punches and swings by itself; all there is to do is to face the opponent from arm's length.
 void Autopilot::Attack(const Brain& opponent) {
     constexpr float kNudge = 0.2f;
-    if (DistanceTo(opponent) > kArmsLength) return WalkTo(opponent.Position());
+    const float distance = DistanceTo(opponent);
+    if (IsChasingInVain(distance)) return Steer(kZero);
+    if (distance > kArmsLength) return WalkTo(opponent.Position());
     Steer(me->Grabbing() ? Normalized(Flat(opponent.Position() - me->Position())) * kNudge : kZero);
+}
+
+/// A bot that moves on as fast as it is followed, from platform to platform round a ring of pads, stays a hop
+/// ahead for good; but it comes round to whoever waits for it. So a chase over pad after pad gives way to a
+/// wait where it stands, which ends when the opponent comes near, or after a while if it does not.
+bool Autopilot::IsChasingInVain(float distance) {
+    if (distance < kArmsLength) hopsInChase = 0;
+    if (hopsInChase < kMostHopsInAChase) return false;
+
+    ambushSeconds += Time::Delta();
+    if (distance > kThreatDistance && ambushSeconds < kLongestAmbush) return true;
+    hopsInChase = 0;
+    ambushSeconds = 0;
+    return false;
 }
 
 /// In a stand-off: it has got nowhere for a long time, and the opponent is none the worse.

@@ -24,6 +24,7 @@ private:
     void CarryToDoom(const Brain& victim);
     bool IsOnTarget(const Brain& victim) const;
     void Attack(const Brain& opponent);
+    bool IsChasingInVain(float distance);
     bool HasLostPatience(const Brain& opponent);
     void Charge(const Brain& opponent);
     bool ShouldBackOff(const Brain& opponent);
@@ -58,6 +59,9 @@ private:
     float spinSeconds = 0;
     float fuseSeconds = 0;      ///< For which it has held a bomb.
     float recoverySeconds = 0;  ///< Spent backing off; 0 while it fights.
+    int hopsInChase = 0;        ///< Pads taken since it was last at arm's length from an opponent.
+    bool wasJumping = false;
+    float ambushSeconds = 0;
 
     Vec3 standOffPlace;
     float standOffSeconds = 0;
