@@ -19,6 +19,7 @@ constexpr float kFlyingSpeed = 4;
 constexpr float kRestingSpeed = 1.5f;
 constexpr float kRestBeforeGettingUp = 0.4f;
 constexpr float kLongestWaitForRest = 3;
+constexpr float kLongestWaitForFloor = 10;
 constexpr float kStrengthRampLength = 0.3f;
 constexpr float kBlendFromLyingLength = 0.42f;
 constexpr float kFloorSearchDepth = 2.5f;
@@ -108,9 +109,13 @@ void RagdollPuppet::Lie() {
     if (!canGetUp || held || rig->IsDead() || stateTime <= LyingTime()) return;
 
     // Jostled or dragged, it may never come to rest; then it is enough to be on the floor, or on top of
-    // someone who stands on it and would otherwise hold it up for good.
-    const bool givesUpWaiting = stateTime > LyingTime() + kLongestWaitForRest && speed < kFlyingSpeed &&
-                                FloorBelow(kFloorSearchDepth + standingHeight);
+    // someone who stands on it and would otherwise hold it up for good. Hung over a railing at the edge of a
+    // drop it has neither, and it gets up all the same in the end, to fall if nothing is under it.
+    const float waited = stateTime - LyingTime();
+    const bool givesUpWaiting =
+        speed < kFlyingSpeed &&
+        ((waited > kLongestWaitForRest && FloorBelow(kFloorSearchDepth + standingHeight)) ||
+         waited > kLongestWaitForFloor);
     if (timeAtRest > kRestBeforeGettingUp || givesUpWaiting) SetState(PuppetState::GetUp);
 }
 

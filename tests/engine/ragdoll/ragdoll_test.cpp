@@ -89,6 +89,26 @@ protected:
         rig->MuscleAt(IndexOf(Bone::Spine)).body->velocity = velocity;
     }
 
+    /// Knocks it down onto a ledge at that height, which bobs under it, not a floor. Whether it gets up in
+    /// time.
+    bool LieOnSomethingThatBobs(std::string_view name, float height, Duration limit) {
+        GameObject& ledge = ActiveScene().Create(std::string(name), {0, height, 0});
+        ledge.SetLayer(kBodyPartLayer);
+        ledge.Add<BoxCollider>(Vec3(3, 0.6f, 3));
+        ledge.Add<RigidBody>().SetKinematic(true);
+        rig->MoveBy({0, height + 1.4f, 0});
+        Topple(kBack * 2.f);
+
+        float time = 0;
+        return AdvanceUntil(
+            [&] {
+                time += kFrame;
+                ledge.SetPosition({0, height + 0.25f * std::sin(time * 9), 0});
+                return events.find('G') != std::string::npos;
+            },
+            limit);
+    }
+
     Ref<GameObject> top;
     Ref<GameObject> head;
     Ref<RagdollRig> rig;
@@ -178,21 +198,14 @@ TEST_F(Ragdoll, GetsUpOffSomeoneWhoKeepsJostlingItFromBelow) {
     Build();
     // A fighter's head, bobbing as he fights: no floor, and never a moment's rest on it.
     constexpr float kHeadHeight = 3.6f;
-    GameObject& other = ActiveScene().Create("Someone else's head", {0, kHeadHeight, 0});
-    other.SetLayer(kBodyPartLayer);
-    other.Add<BoxCollider>(Vec3(3, 0.6f, 3));
-    other.Add<RigidBody>().SetKinematic(true);
-    rig->MoveBy({0, 5, 0});
-    Topple(kBack * 2.f);
-
-    float time = 0;
-    const auto bobUntilUp = [&] {
-        time += kFrame;
-        other.SetPosition({0, kHeadHeight + 0.25f * std::sin(time * 9), 0});
-        return events.find('G') != std::string::npos;
-    };
-    EXPECT_TRUE(AdvanceUntil(bobUntilUp, 15s)) << events;
+    EXPECT_TRUE(LieOnSomethingThatBobs("Someone else's head", kHeadHeight, 15s)) << events;
     EXPECT_GT(rig->RootBody().Position().y, kHeadHeight) << "it fell off instead";
+}
+
+TEST_F(Ragdoll, GetsUpInTheEndWhereItCanNeitherRestNorFindAFloor) {
+    Build();
+    // Hung over a railing high above the ground, and rocked: it would lie there for good.
+    EXPECT_TRUE(LieOnSomethingThatBobs("A railing", 12, 20s)) << events;
 }
 
 TEST_F(Ragdoll, IsKnockedOverByDistanceAloneAndNotByMovingAsAWhole) {
