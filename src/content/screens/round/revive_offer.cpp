@@ -10,10 +10,10 @@ using namespace kit;
 
 /// The player's own fighter, flat on its back with stars round its head.
 void AddKnockedOutFigure(Under parent, const Place& place) {
-    constexpr float kScale = 100;
+    constexpr float kScale = 82;
     constexpr float kHalfLength = 2.1f;  ///< Of a fighter lying down, in its own units.
     GameObject& frame = AddGroup(parent, "Knocked Out", place);
-    GameObject& stand = AddModelStand(frame, "Fighter", kScale, Place::Center({0, 10}, {0, 0}));
+    GameObject& stand = AddModelStand(frame, "Fighter", kScale, Place::Center({0, -8}, {0, 0}));
     GameObject& lying = stand.CreateChild("Lying", {kHalfLength, 0, 0}, Euler(0, 0, 90));
     AddOwnSkinFigure(lying, Stance::Sprawl, Mood::Dazed);
 
