@@ -85,4 +85,15 @@ void GameTest::CheckEveryCommit(std::function<testing::AssertionResult(const Pre
     };
 }
 
+void GameTest::CheckStoredTogether(const std::string& recordKey, const std::string& paidKey, int unpaid,
+                                   int paid) {
+    CheckEveryCommit([=](const PrefValues& saved) {
+        const int amount = IntIn(saved, paidKey);
+        const int record = IntIn(saved, recordKey);
+        if (amount == (record == 1 ? paid : unpaid)) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << paidKey << " " << amount << " with " << recordKey << " " << record;
+    });
+}
+
 }  // namespace dustup

@@ -51,6 +51,10 @@ protected:
     /// From now on, checks after every frame that what the save file holds passes `check`, and reports the
     /// first frame that fails.
     void CheckEveryCommit(std::function<testing::AssertionResult(const PrefValues&)> check);
+    /// From now on, checks after every frame that the save holds `paidKey` at `unpaid` while `recordKey` is
+    /// unset, and at `paid` once it is 1: a game killed in any frame keeps the record with its payment, or
+    /// neither.
+    void CheckStoredTogether(const std::string& recordKey, const std::string& paidKey, int unpaid, int paid);
 
 private:
     void AwaitFirstMap();

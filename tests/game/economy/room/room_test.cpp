@@ -207,12 +207,7 @@ TEST_F(Room, EveryFrameStoresABrokenPieceWithItsCoinsOrNeither) {
     Enter({kBoxes});
     DestructibleRoomItem& piece = FirstPiece();
     const std::string broken = fmt::format("brokenRoomItem{}", piece.UniqueId);
-    CheckEveryCommit([&](const PrefValues& saved) {
-        const int coins = IntIn(saved, "ScoredCoins");
-        if (coins == (IntIn(saved, broken) == 1 ? 10 : 0)) return testing::AssertionSuccess();
-        return testing::AssertionFailure()
-               << coins << " coins with " << broken << " " << IntIn(saved, broken);
-    });
+    CheckStoredTogether(broken, "ScoredCoins", 0, 10);
     Step();
     piece.DestroyObject(piece.Owner());
     Step();

@@ -79,12 +79,7 @@ TEST_F(MissionsScreen, EveryFrameStoresAClaimWithItsGoinOrNeither) {
     PlayerMission& weekly = *missions().active_WeeklyMissions[0];
     CompleteAndComeBack({&weekly});
     const std::string claimed = fmt::format("SaveMissionClaimed{}", weekly.MissionId);
-    CheckEveryCommit([&](const PrefValues& saved) {
-        const int goin = IntIn(saved, "GOIN");
-        if (goin == (IntIn(saved, claimed) == 1 ? 420 : 120)) return testing::AssertionSuccess();
-        return testing::AssertionFailure()
-               << goin << " goin with " << claimed << " " << IntIn(saved, claimed);
-    });
+    CheckStoredTogether(claimed, "GOIN", 120, 420);
     ASSERT_TRUE(Tap("Claim"));
     EXPECT_EQ(prefs().GetInt(claimed), 1);
     EXPECT_TRUE(Shows("120")) << "the counter waits for the goin";
