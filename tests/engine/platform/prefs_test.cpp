@@ -119,6 +119,7 @@ TEST_F(PrefsFile, ADamagedSaveIsKeptUnderANewNameAndTheGameStartsFresh) {
             MakeSave("CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 1)");
         },
         [&] { MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value) WITHOUT ROWID"); },
+        [&] { MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value)"); },
         [&] {
             MakeSave(
                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('key1', 1); "
@@ -145,6 +146,36 @@ TEST_F(PrefsFile, ADamagedSaveIsKeptUnderANewNameAndTheGameStartsFresh) {
         EXPECT_FALSE(prefs.HasKey("key1"));
         EXPECT_EQ(prefs.GetInt("fresh"), number);
         EXPECT_TRUE(ReadFile(folder / aside) == remains);
+    }
+}
+
+TEST_F(PrefsFile, ATableOfTheGamesShapeIsASaveHoweverItWasMade) {
+    const std::pair<const char*, std::function<void()>> makings[] = {
+        {"in other words",
+         [&] {
+             MakeSave(
+                 "create table PREFS (\n  Key text   primary key,\n  VALUE\n);insert into prefs "
+                 "values('key1', 1)");
+         }},
+        {"measured for the query planner",
+         [&] {
+             SaveManyKeys();
+             sqlite3* connection = nullptr;
+             sqlite3_open(path.c_str(), &connection);
+             EXPECT_EQ(sqlite3_exec(connection, "ANALYZE", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(connection);
+         }},
+    };
+    for (const auto& [how, make] : makings) {
+        SCOPED_TRACE(how);
+        make();
+        {
+            Prefs prefs(path);
+            EXPECT_EQ(prefs.GetInt("key1"), 1);
+            prefs.SetInt("key1", 2);
+        }
+        EXPECT_EQ(Prefs(path).GetInt("key1"), 2);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), {}), 1);
     }
 }
 

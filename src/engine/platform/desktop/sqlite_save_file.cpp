@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -26,9 +27,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 /// How long a start waits for another program that has the file locked. A frame never waits.
 constexpr int kOpenPatienceMs = 1000;
-/// The one table, as SQLite keeps its statement. A file whose schema says anything else is not a save.
+/// The one table. A file that holds any other shape of it is not a save, however its statement was written.
 constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
-constexpr const char* kKeyIndex = "sqlite_autoindex_prefs_1";
 /// The log of changes is folded into the file once it holds this many pages, and is then cut back to
 /// `kLogBytes`. A frame's commit writes two or three pages of a save of some twelve kilobytes, so the log
 /// stays near 64 KB however long the game is played.
@@ -85,6 +85,7 @@ public:
         sqlite3_reset(statement);
     }
 
+    int Columns() const { return sqlite3_column_count(statement); }
     bool IsNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
 
     std::string Text(int column) const {
@@ -259,16 +260,40 @@ public:
     void RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
 private:
-    /// Only the game's table and the index of its key. A table of another shape reads values wrongly or
-    /// refuses them, and a trigger or a view on it can swallow writes without an error.
+    /// Only the game's table and the index of its key, besides the statistics that SQLite gathers for its
+    /// query planner. A table of another shape reads values wrongly or refuses them, and a trigger or a view
+    /// on it can swallow writes without an error.
     void CheckSchema() {
-        Statement row(connection.get(), "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name");
-        const auto is = [&](const char* type, const char* name, const char* sql) {
-            return row.Step() && row.Text(0) == type && row.Text(1) == name && row.Text(2) == "prefs" &&
-                   (sql ? !row.IsNull(3) && row.Text(3) == sql : row.IsNull(3));
-        };
-        if (!is("table", "prefs", kCreateTable) || !is("index", kKeyIndex, nullptr) || row.Step())
+        using Rows = std::vector<std::vector<std::string>>;
+        const Rows objects = RowsOf(
+            "SELECT type, lower(name), lower(tbl_name), sql IS NULL FROM sqlite_master "
+            "WHERE NOT (type = 'table' AND name IN ('sqlite_stat1', 'sqlite_stat4')) ORDER BY lower(name)");
+        // Each column's name, declared type, whether it may be null, its default, its place in the key and
+        // whether it is hidden (a generated column).
+        const Rows columns = RowsOf(
+            "SELECT lower(name), upper(type), \"notnull\", dflt_value IS NULL, pk, hidden "
+            "FROM pragma_table_xinfo('prefs')");
+        // Each index on the table, by what made it, and the columns of its key as it compares them.
+        const Rows keys = RowsOf(
+            "SELECT list.origin, list.\"unique\", list.partial, lower(info.name), upper(info.coll), "
+            "info.\"desc\" "
+            "FROM pragma_index_list('prefs') AS list, pragma_index_xinfo(list.name) AS info WHERE info.key");
+        if (objects !=
+                Rows{{"table", "prefs", "prefs", "0"}, {"index", "sqlite_autoindex_prefs_1", "prefs", "1"}} ||
+            columns != Rows{{"key", "TEXT", "0", "1", "1", "0"}, {"value", "", "0", "1", "0", "0"}} ||
+            keys != Rows{{"pk", "1", "0", "key", "BINARY", "0"}}) {
             throw SaveError("its table is not the game's", true);
+        }
+    }
+
+    /// Every row of a query, each column as text.
+    std::vector<std::vector<std::string>> RowsOf(const char* sql) {
+        std::vector<std::vector<std::string>> rows;
+        for (Statement row(connection.get(), sql); row.Step();) {
+            std::vector<std::string>& columns = rows.emplace_back();
+            for (int column = 0; column < row.Columns(); ++column) columns.push_back(row.Text(column));
+        }
+        return rows;
     }
 
     void Execute(const char* sql) {
