@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(ScriptTest, ALineThatCannotBeCarriedOutSaysWhy) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"wait", "wait takes SECONDS"},
         {"wait -1", "wait takes SECONDS"},
         {"wait nan", "wait takes SECONDS"},
@@ -61,6 +61,12 @@ TEST_F(ScriptTest, AnErrorQuotesItsLineEscapedAndCutShort) {
          "2J \xff",
          R"('wait \u009b2J \xe0\x80\x9b2J \xff')"},
         {"tap Caf\xc3\xa9\r", "no button named 'Caf\xc3\xa9'"},
+        {"wait \\x1b[2J", R"('wait \\x1b[2J' is malformed)"},
+        {"wait \xef\xbb\xbf"
+         "1 \xe2\x80\xae"
+         "2J \xe2\x80\x8b",
+         R"('wait \ufeff1 \u202e2J \u200b' is malformed)"},
+        {"tap A\\x1b\xe2\x81\xa6", R"(no button named 'A\\x1b\u2066')"},
         {"wait " + huge, "(2000005 bytes in all)' is malformed: wait takes SECONDS"},
         {"tap \x1b[2J" + huge, "no button named '\\x1b[2Jxxx"},
     };

@@ -28,9 +28,18 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-/// `text` made safe to print on a terminal, which a script line need not be: control characters and bytes
-/// that are not UTF-8 are written as escapes, so that none can move the cursor or clear the screen, and all
-/// beyond the first `most` bytes is left out.
+/// Characters that show nothing but change how the text around them reads: the byte-order mark, the marks
+/// and overrides of writing direction, and the joiners and spaces of no width.
+bool IsInvisibleFormat(char32_t character) {
+    return character == 0x061c || (character >= 0x200b && character <= 0x200f) ||
+           (character >= 0x202a && character <= 0x202e) || (character >= 0x2060 && character <= 0x2064) ||
+           (character >= 0x2066 && character <= 0x2069) || character == 0xfeff;
+}
+
+/// `text` made safe to print on a terminal, which a script line need not be: control characters, invisible
+/// ones and bytes that are not UTF-8 are written as escapes, so that none can move the cursor, clear the
+/// screen or turn the text round, and all beyond the first `most` bytes is left out. A backslash is doubled,
+/// so that no text reads as an escape.
 std::string Printable(std::string_view text, size_t most) {
     std::string shown;
     std::string_view rest = text;
@@ -39,9 +48,11 @@ std::string Printable(std::string_view text, size_t most) {
         const char32_t character = TakeCharacter(rest);
         const std::string_view bytes = before.substr(0, before.size() - rest.size());
         const bool isControl = character < ' ' || (character >= 0x7f && character < 0xa0);
-        if (character == kInvalidCharacter || (isControl && bytes.size() == 1)) {
+        if (character == '\\') {
+            shown += "\\\\";
+        } else if (character == kInvalidCharacter || (isControl && bytes.size() == 1)) {
             for (const char byte : bytes) shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
-        } else if (isControl) {
+        } else if (isControl || IsInvisibleFormat(character)) {
             shown += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
         } else {
             shown += bytes;
@@ -50,6 +61,12 @@ std::string Printable(std::string_view text, size_t most) {
     if (!rest.empty()) shown += fmt::format("... ({} bytes in all)", text.size());
     return shown;
 }
+
+/// A line that the script refuses by itself. Its text quotes the line already made printable.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// The part of a line that has not been read yet. A read that does not fit throws `Malformed`.
 class Words {
@@ -119,8 +136,8 @@ public:
             command.run(words);
         } catch (Words::Malformed) {
             const std::string_view expected = command.arguments.empty() ? "nothing" : command.arguments;
-            throw std::runtime_error(fmt::format("'{}' is malformed: {} takes {}",
-                                                 Printable(Trim(line), kLongestQuote), name, expected));
+            throw Refusal(fmt::format("'{}' is malformed: {} takes {}", Printable(Trim(line), kLongestQuote),
+                                      name, expected));
         }
     }
 
@@ -135,7 +152,7 @@ private:
         for (const Command& command : commands) {
             if (command.name == name) return command;
         }
-        throw std::runtime_error(fmt::format("there is no command '{}'", Printable(name, kLongestQuote)));
+        throw Refusal(fmt::format("there is no command '{}'", Printable(name, kLongestQuote)));
     }
 
     /// Input takes a frame to reach the game.
@@ -177,8 +194,10 @@ void RunScript(GameDriver& driver, std::istream& lines, std::ostream& out) {
     for (int number = 1; !Application::Get().IsQuitting() && std::getline(lines, line); ++number) {
         try {
             script.RunLine(line);
+        } catch (const Refusal& refusal) {
+            throw std::runtime_error(fmt::format("line {}: {}", number, refusal.what()));
         } catch (const std::exception& error) {
-            // Errors from further down may quote the line too.
+            // Errors from further down may quote the line too, as it stands.
             throw std::runtime_error(
                 fmt::format("line {}: {}", number, Printable(error.what(), kLongestError)));
         }
