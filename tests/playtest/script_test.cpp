@@ -35,6 +35,7 @@ TEST_F(ScriptTest, ALineThatCannotBeCarriedOutSaysWhy) {
         {"wait -1", "wait takes SECONDS"},
         {"wait nan", "wait takes SECONDS"},
         {"wait 1s", "wait takes SECONDS"},
+        {std::string(100'000, '\0'), "line 1: the line is longer than 65536 bytes"},
         {"touch 0.5", "touch takes X and Y"},
         {"touch 270 480", "touch takes X and Y"},
         {"move 0.5 0.5 0.5", "move takes X and Y"},
@@ -52,7 +53,7 @@ TEST_F(ScriptTest, ALineThatCannotBeCarriedOutSaysWhy) {
 
 // A line may hold anything, and the error that quotes it goes to a terminal.
 TEST_F(ScriptTest, AnErrorQuotesItsLineEscapedAndCutShort) {
-    const std::string huge(2'000'000, 'x');
+    const std::string huge(20'000, 'x');
     const std::pair<std::string, const char*> cases[] = {
         {"wait \x1b[2J\x1b[H", R"('wait \x1b[2J\x1b[H' is malformed)"},
         {"\x1b]0;gone\x07 now", R"(no command '\x1b]0;gone\x07')"},
@@ -67,7 +68,7 @@ TEST_F(ScriptTest, AnErrorQuotesItsLineEscapedAndCutShort) {
          "2J \xe2\x80\x8b",
          R"('wait \ufeff1 \u202e2J \u200b' is malformed)"},
         {"tap A\\x1b\xe2\x81\xa6", R"(no button named 'A\\x1b\u2066')"},
-        {"wait " + huge, "(2000005 bytes in all)' is malformed: wait takes SECONDS"},
+        {"wait " + huge, "(20005 bytes in all)' is malformed: wait takes SECONDS"},
         {"tap \x1b[2J" + huge, "no button named '\\x1b[2Jxxx"},
     };
     for (const auto& [line, quote] : cases) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 constexpr double kLongestWaitSeconds = 1e7;
+/// Far more than any command needs. A file with no line breaks, such as a device that never ends, stops here.
+constexpr size_t kLongestLine = 64 << 10;
 
 // What an error quotes of a line, and the whole error, in bytes.
 constexpr size_t kLongestQuote = 80;
@@ -186,13 +188,28 @@ private:
     };
 };
 
+/// False once the lines have ended. Throws for a line longer than `kLongestLine`.
+bool ReadLine(std::istream& lines, std::string& line) {
+    line.clear();
+    for (int byte = lines.get(); byte != std::istream::traits_type::eof(); byte = lines.get()) {
+        if (byte == '\n') return true;
+        if (line.size() == kLongestLine) {
+            throw Refusal(
+                fmt::format("the line is longer than {} bytes, and a line holds one command", kLongestLine));
+        }
+        line += static_cast<char>(byte);
+    }
+    return !line.empty();
+}
+
 }  // namespace
 
 void RunScript(GameDriver& driver, std::istream& lines, std::ostream& out) {
     Script script(driver, out);
     std::string line;
-    for (int number = 1; !Application::Get().IsQuitting() && std::getline(lines, line); ++number) {
+    for (int number = 1; !Application::Get().IsQuitting(); ++number) {
         try {
+            if (!ReadLine(lines, line)) break;
             script.RunLine(line);
         } catch (const Refusal& refusal) {
             throw std::runtime_error(fmt::format("line {}: {}", number, refusal.what()));
