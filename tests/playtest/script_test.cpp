@@ -35,6 +35,7 @@ TEST_F(ScriptTest, ALineThatCannotBeCarriedOutSaysWhy) {
         {"wait -1", "wait takes SECONDS"},
         {"wait nan", "wait takes SECONDS"},
         {"wait 1s", "wait takes SECONDS"},
+        {"wait 3601", "wait takes SECONDS, from 0 to 3600"},
         {std::string(100'000, '\0'), "line 1: the line is longer than 65536 bytes"},
         {"touch 0.5", "touch takes X and Y"},
         {"touch 270 480", "touch takes X and Y"},

@@ -16,7 +16,8 @@ namespace dustup {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
-constexpr double kLongestWaitSeconds = 1e7;
+/// An hour of game time: a longer wait is a slip of the finger, and would take hours to carry out.
+constexpr double kLongestWaitSeconds = 3600;
 /// Far more than any command needs. A file with no line breaks, such as a device that never ends, stops here.
 constexpr size_t kLongestLine = 64 << 10;
 
@@ -170,7 +171,7 @@ private:
     GameDriver& driver;
     std::ostream& out;
     const std::vector<Command> commands = {
-        {"wait", "SECONDS, 0 or more",
+        {"wait", "SECONDS, from 0 to 3600",
          [&](Words& words) { driver.Wait(words.LastNumberUpTo(kLongestWaitSeconds)); }},
         {"scene", "a BUILD_INDEX", [&](Words& words) { driver.GoToScene(words.LastInteger()); }},
         {"tap", "a BUTTON_NAME", [&](Words& words) { driver.Tap(words.Text()); }},
