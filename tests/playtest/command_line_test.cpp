@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/program.h"
@@ -36,6 +37,33 @@ TEST(Playtest, ADamagedSaveIsReportedAndThePictureIsStillTaken) {
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.errors, HasSubstr("damaged"));
     EXPECT_THAT(result.output, testing::AllOf(HasSubstr("s.db.damaged-1"), HasSubstr("home.png")));
+}
+
+TEST(Playtest, APictureThatCannotBeWrittenWholeIsAnErrorThatNamesIt) {
+    // Drawing leaves the sanitizers' report of the leak that they are told to pass over, so the errors may
+    // hold more than the one line.
+    const auto fails = [](const ProgramResult& result, const char* said) {
+        EXPECT_EQ(result.status, EXIT_FAILURE);
+        EXPECT_THAT(result.errors, HasSubstr(said));
+    };
+    fails(RunProgram("playtest script - --size 90x160", "shot /dev/full\n"),
+          "line 1: Cannot write /dev/full: No space left on device");
+
+    // A disk of 64 KB, which only the commands inside `unshare` see.
+    const auto onAFullDisk = [](const std::string& command) {
+        return fmt::format(
+            "mkdir disk && unshare --mount sh -c 'mount -t tmpfs -o size=64k tmpfs disk && {}'", command);
+    };
+    if (RunProgram(onAFullDisk("true")).status != 0)
+        GTEST_SKIP() << "a small disk cannot be mounted here: that takes the right to mount file systems";
+    const std::pair<const char*, const char*> cases[] = {
+        {"playtest script -", "line 1: Cannot write disk/home.png: No space left on device"},
+        {"playtest round --map 1 --size 90x160 --film disk", "Cannot write disk/00"},
+    };
+    for (const auto& [command, said] : cases) {
+        SCOPED_TRACE(command);
+        fails(RunProgram(onAFullDisk(command), "shot disk/home.png\n"), said);
+    }
 }
 
 }  // namespace
