@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/platform_options.h"
 #include "version.h"
 
 namespace dustup {
@@ -12,7 +13,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv) {
                  "dustup");
     app.set_version_flag("--version", std::string("Dustup ") + kVersion);
     app.add_option_function<std::string>(
-           "--save", [&](const std::string& path) { options.savePath = path; },
+           "--save", [&](const std::string& path) { options.savePath = ParseSavePath(path); },
            "Keep the progress in this file, not in the user's folder")
         ->type_name("FILE");
     app.add_option_function<std::string>(

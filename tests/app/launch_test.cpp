@@ -13,6 +13,7 @@ TEST(Launch, WhatStopsTheGameIsSaidInOneLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"dustup --fullscreen", "--fullscreen"},
         {"dustup --save", "--save"},
+        {"SDL_VIDEODRIVER=dummy dustup --save ''", "--save names no file"},
         {"dustup --size 540", "'540' is not a size"},
         {"dustup --size 0x960", "'0x960' is not a size"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 20 dustup --save "

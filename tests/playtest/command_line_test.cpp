@@ -16,6 +16,7 @@ TEST(Playtest, ABadCommandLineIsRefusedInOneLine) {
         {"playtest script - --seed -1", "--seed"},
         {"playtest script - --now noon", "--now"},
         {"playtest script - --videos maybe", "--videos"},
+        {"playtest script - --save ''", "--save names no file"},
         {"playtest script missing.txt", "missing.txt"},
         {"playtest script /dev/zero", "line 1: the line is longer than"},
         {"playtest round", "--map"},

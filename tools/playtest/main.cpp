@@ -71,7 +71,9 @@ private:
                                                                            {"fail", VideoOutcome::Fail},
                                                                            {"none", VideoOutcome::None}};
         const auto setSeed = [this](uint64_t seed) { options.engine.seed = seed; };
-        const auto setSave = [this](const std::string& file) { options.engine.platform.savePath = file; };
+        const auto setSave = [this](const std::string& file) {
+            options.engine.platform.savePath = ParseSavePath(file);
+        };
         const auto setSize = [this](const std::string& size) { options.size = PixelSize::Parse(size); };
         const auto setDate = [this](int64_t now) {
             options.engine.platform.startTime = WallTime(std::chrono::seconds(now));

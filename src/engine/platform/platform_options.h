@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "engine/platform/wall_clock.h"
 
@@ -19,5 +20,9 @@ struct PlatformOptions {
     /// Where the simulated wall clock starts. None: the real clock.
     std::optional<WallTime> startTime = kDefaultStartTime;
 };
+
+/// Reads the FILE of a `--save` option. Throws, saying so, for an empty name, with which the game would keep
+/// its progress nowhere.
+std::filesystem::path ParseSavePath(std::string_view text);
 
 }  // namespace dustup
