@@ -12,6 +12,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/process.h"
 #include "engine/platform/window.h"
 
 namespace dustup {
@@ -61,6 +62,7 @@ void Play(const LaunchOptions& options) {
 }  // namespace dustup
 
 int main(int argc, char** argv) {
+    dustup::LetWritesPastTheSizeLimitFail();
     try {
         if (const auto options = dustup::LaunchOptions::Parse(argc, argv)) dustup::Play(*options);
         return EXIT_SUCCESS;

@@ -40,6 +40,13 @@ TEST(Playtest, ADamagedSaveIsReportedAndThePictureIsStillTaken) {
     EXPECT_THAT(result.output, testing::AllOf(HasSubstr("s.db.damaged-1"), HasSubstr("home.png")));
 }
 
+TEST(Playtest, ASaveThatOutgrowsTheLimitOnAFilesSizeIsReportedAndPlayGoesOn) {
+    const ProgramResult result = RunProgram("ulimit -f 16 && playtest script - --save s.db", "state\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.errors, HasSubstr("the file has grown to the largest size allowed"));
+    EXPECT_THAT(result.output, HasSubstr(R"("scene": "Level_1_Hospital")"));
+}
+
 TEST(Playtest, APictureThatCannotBeWrittenWholeIsAnErrorThatNamesIt) {
     // Drawing leaves the sanitizers' report of the leak that they are told to pass over, so the errors may
     // hold more than the one line.

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/parse.h"
+#include "engine/platform/process.h"
 #include "game/core/flow/maps.h"
 #include "playtest/commands/bench.h"
 #include "playtest/commands/campaign.h"
@@ -177,6 +178,7 @@ private:
 }  // namespace dustup
 
 int main(int argc, char** argv) {
+    dustup::LetWritesPastTheSizeLimitFail();
     try {
         dustup::Playtest().Run(argc, argv);
         return dustup::LoggedErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

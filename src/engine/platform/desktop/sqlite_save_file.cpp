@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -159,9 +158,6 @@ class FileClaim {
 public:
     /// Throws `SaveInUse`, `NotAFile`, or `SaveError` for a file that cannot be opened.
     explicit FileClaim(const fs::path& path) {
-        // A write past the file-size limit then fails like one on a full disk, rather than ending the game.
-        std::signal(SIGXFSZ, SIG_IGN);
-
         // Opening a pipe or a device could wait for ever or set something off, so only a file is opened.
         struct stat found {};
         if (stat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) throw NotAFile(found.st_mode);
