@@ -12,6 +12,7 @@
 #include "game/menus/leaderboard/leader_board.h"
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
 #include "game/menus/leaderboard/score_data.h"
+#include "game/menus/videos/ads_controller.h"
 #include "support/game_test.h"
 
 namespace dustup {
@@ -152,6 +153,22 @@ TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
         }
         ExpectStored({{"ScoredCoins", 200 + 100 + 600}});
     }
+}
+
+// A game killed in any frame once the video has paid keeps the triple coins, which the header shows only as
+// they land.
+TEST_F(BetweenRounds, TripleCoinsAreStoredInTheFrameThatPaysThem) {
+    Store({{"BAR_SESSION", 0}, {"PLAYER_STAGE", 4}});
+    Enter(true);
+    AwaitButton("TripleCoins");
+    ExpectCountersAtRestMatchTheSave();
+    const int before = prefs().GetInt("ScoredCoins");
+    CheckPaidWithTheVideo("ScoredCoins", before, before + 600);
+    ASSERT_TRUE(Tap("TripleCoins"));
+    ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
+    EXPECT_EQ(hub().leaderBoard->totalCoinText->String(), std::to_string(before)) << "it waits for the coins";
+    ExpectCountersAtRestMatchTheSave();
+    EXPECT_EQ(prefs().GetInt("ScoredCoins"), before + 600);
 }
 
 TEST_F(BetweenRounds, ReachingTheTopOffersANewGamePlus) {
