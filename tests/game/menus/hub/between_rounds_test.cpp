@@ -127,7 +127,7 @@ TEST_F(BetweenRounds, TheTripleScoreRerunsOnlyOnceItsVideoHasPaid) {
     Platform::Get().videos.outcome = VideoOutcome::Reward;
     ASSERT_TRUE(Tap("TripleScore"));
     Advance(3.8s);
-    ExpectStored({{"PLAYER_RANK", 1485}});
+    ExpectPlacesRun(1480, 1503);
     AwaitButton("Next");
     ExpectStored({{"PLAYER_RANK", 1455},
                   {"PLAYER_REAL_RANK", 45},
@@ -136,6 +136,20 @@ TEST_F(BetweenRounds, TheTripleScoreRerunsOnlyOnceItsVideoHasPaid) {
                   {"BAR_SESSION", 1}});
     ExpectPlacesRun(1450, 1488);
     EXPECT_FALSE(CanTap("TripleScore"));
+}
+
+// A game killed in any frame once the video has paid keeps the rerun's climb, which is shown a little later.
+TEST_F(BetweenRounds, TheTripleScoreIsStoredInTheFrameThatPaysIt) {
+    Enter(true);
+    AwaitButton("TripleScore");
+    CheckPaidWithTheVideo("PLAYER_RANK", 1485, 1455);
+    ASSERT_TRUE(Tap("TripleScore"));
+    ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
+    ExpectStored({{"TOTAL_SCORE", 2000}, {"WON_ROUNDS", 2}});
+    ExpectPlacesRun(1480, 1503);
+    AwaitButton("Next");
+    ExpectPlacesRun(1450, 1488);
+    ExpectStored({{"PLAYER_RANK", 1455}, {"TOTAL_SCORE", 2000}, {"WON_ROUNDS", 2}});
 }
 
 TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
