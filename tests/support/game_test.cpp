@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/flow/maps.h"
+#include "game/menus/videos/ads_controller.h"
 
 namespace dustup {
 
@@ -87,12 +88,29 @@ void GameTest::CheckEveryCommit(std::function<testing::AssertionResult(const Pre
 
 void GameTest::CheckStoredTogether(const std::string& recordKey, const std::string& paidKey, int unpaid,
                                    int paid) {
-    CheckEveryCommit([=](const PrefValues& saved) {
+    CheckPaidWith([=](const PrefValues& saved) { return IntIn(saved, recordKey) == 1; }, recordKey + " set",
+                  paidKey, unpaid, paid);
+}
+
+void GameTest::CheckPaidWithTheVideo(const std::string& paidKey, int unpaid, int paid) {
+    // The request is open from the tap until the frame that pays it.
+    const auto paidOut = [requested = false](const PrefValues&) mutable {
+        const bool open = AdsController::instance->IsShowingVideo();
+        requested |= open;
+        return requested && !open;
+    };
+    CheckPaidWith(paidOut, "the video has paid", paidKey, unpaid, paid);
+}
+
+void GameTest::CheckPaidWith(std::function<bool(const PrefValues&)> recorded, std::string record,
+                             const std::string& paidKey, int unpaid, int paid) {
+    CheckEveryCommit([recorded = std::move(recorded), record = std::move(record), paidKey, unpaid,
+                      paid](const PrefValues& saved) mutable {
         const int amount = IntIn(saved, paidKey);
-        const int record = IntIn(saved, recordKey);
-        if (amount == (record == 1 ? paid : unpaid)) return testing::AssertionSuccess();
+        const bool made = recorded(saved);
+        if (amount == (made ? paid : unpaid)) return testing::AssertionSuccess();
         return testing::AssertionFailure()
-               << paidKey << " " << amount << " with " << recordKey << " " << record;
+               << paidKey << " " << amount << ", and " << record << ": " << (made ? "yes" : "no");
     });
 }
 

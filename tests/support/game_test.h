@@ -55,9 +55,15 @@ protected:
     /// unset, and at `paid` once it is 1: a game killed in any frame keeps the record with its payment, or
     /// neither.
     void CheckStoredTogether(const std::string& recordKey, const std::string& paidKey, int unpaid, int paid);
+    /// The same for what a video pays: the save holds `paidKey` at `unpaid` until the video asked for next
+    /// has paid, and at `paid` from the frame in which it does.
+    void CheckPaidWithTheVideo(const std::string& paidKey, int unpaid, int paid);
 
 private:
     void AwaitFirstMap();
+    /// `recorded` says whether the save should hold the payment, and `record` names what it goes with.
+    void CheckPaidWith(std::function<bool(const PrefValues&)> recorded, std::string record,
+                       const std::string& paidKey, int unpaid, int paid);
 
     TempFolder saveFolder;
 };

@@ -56,19 +56,19 @@ void UIManager::OnLevelStart() {
 void UIManager::FixNotchWithDelay() { Ui::LayOut(*HUD); }
 
 Routine UIManager::WinDelay() {
-    co_await RecordRound(true);
+    RecordRound(true);
+    co_await NextFrame();
     keyCollection->PlayerGetKey();
 }
 
 Routine UIManager::LoseDelay() {
-    co_await RecordRound(false);
+    RecordRound(false);
+    co_await NextFrame();
     keyCollection->OpenLeaderboard();
 }
 
-Routine UIManager::RecordRound(bool won) {
+void UIManager::RecordRound(bool won) {
     GameData::instance->isWon = won;
-    co_await NextFrame();
-
     UIScoreCoin::Instance().GetLevelScore();
     UIScoreCoin::Instance().SaveTotalScore();
 

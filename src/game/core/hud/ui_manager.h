@@ -52,7 +52,10 @@ private:
     void FixNotchWithDelay();
     Routine WinDelay();
     Routine LoseDelay();
-    static Routine RecordRound(bool won);
+    /// Counts the round, scores it and moves the cycle of maps on, in the frame in which the round pays its
+    /// coins and key: so a game killed at its end keeps all of them or none, and never plays and pays the
+    /// same map again.
+    static void RecordRound(bool won);
 };
 
 }  // namespace dustup

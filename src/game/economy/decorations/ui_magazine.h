@@ -10,6 +10,8 @@ class GoinCollectionVfx;
 /// The decoration store's way back, and its video for goin.
 class UIMagazine : public QuarnUtility::Singleton<UIMagazine> {
 public:
+    static constexpr int kVideoGoin = 100;
+
     Ref<GameObject> goinButton;
     Ref<Button> backBtn;
     Ref<GoinCollectionVfx> goinVfx;
@@ -19,6 +21,10 @@ public:
     void DisactiveButtonContent();
 
     void OnStart() override;
+
+private:
+    /// Stores the video's goin at once, and flies it to the counter, which counts up as it arrives.
+    void GrantVideoGoin();
 };
 
 }  // namespace dustup

@@ -40,7 +40,6 @@ void PreGameUI::OnStart() {
     if (!uiCollectionVFX) return;
 
     uiCollectionVFX->headerCoinText = headerCoinText;
-    uiCollectionVFX->ShopCoinsArrived.Subscribe(this, &PreGameUI::BeginIncreaseCoinsInShopScene);
     AdsController::instance->Offer(RewardedType::Plus500, *this,
                                    {.wait = [this] { DisactiveButtonContent(); },
                                     .restore = [this] { ActiveButtonContent(); },
@@ -100,14 +99,11 @@ void PreGameUI::WatchPlus500RewardedVideo() {
     AdsController::instance->ShowRewardedVideo(RewardedType::Plus500);
 }
 
-void PreGameUI::StartIncreaseCoinsInShopScene() { uiCollectionVFX->StartCollectingTriple3(false); }
-
-void PreGameUI::BeginIncreaseCoinsInShopScene() {
+void PreGameUI::StartIncreaseCoinsInShopScene() {
+    // In the frame of the video's reward, so that a game killed while they fly keeps them.
     SaveData::Instance().AddScoredCoins(kVideoCoins);
-    // A flight that is cut short pays as the scene is taken down.
-    if (!IsLive()) return;
     Bank::Instance().GoldChangeEvent.Raise();
-    uiCollectionVFX->RollHeader();
+    uiCollectionVFX->StartCollectingTriple3(false, kVideoCoins);
 }
 
 void PreGameUI::DisactiveButtonContent() const { ShowWaitingMark(*adButton, true); }

@@ -47,10 +47,8 @@ public:
     void OpenGiftMenu();
 
     void WatchPlus500RewardedVideo();
-    /// The video has paid: its coins take off.
+    /// The video has paid: its coins are stored at once, and take off. The header counts up as they arrive.
     void StartIncreaseCoinsInShopScene();
-    /// They have arrived: they are stored, and the header counts up.
-    void BeginIncreaseCoinsInShopScene();
     void DisactiveButtonContent() const;
     void ActiveButtonContent() const;
 

@@ -239,14 +239,17 @@ void PanelManager::OfferTripleCoins(GameObject& button, UICollectionVFX& flyIn, 
     AdsController::instance->Offer(RewardedType::TripleX, *this, {.reward = reward});
 }
 
-void PanelManager::UpdateCurrentEarnedCoins() { uICollectionVFX->StartCollectingTriple3(true); }
+void PanelManager::UpdateCurrentEarnedCoins() {
+    // In the frame of the video's reward, so that a game killed while they fly keeps them.
+    GameData& gameData = *GameData::instance;
+    const int before = SaveData::Instance().GetCurrentScoredCoins();
+    tripledCoins = gameData.earnedCoins;
+    gameData.SaveEarnedCoins(3 * tripledCoins);
+    uICollectionVFX->StartCollectingTriple3(true, SaveData::Instance().GetCurrentScoredCoins() - before);
+}
 
 void PanelManager::StartIncreaseTriple3() {
-    GameData& gameData = *GameData::instance;
-    const int earned = gameData.earnedCoins;
-    gameData.SaveEarnedCoins(3 * earned);
-    StartRoutine(RollCounter(levelCoinsText, earned, 3 * earned));
-    uICollectionVFX->RollHeader();
+    StartRoutine(RollCounter(levelCoinsText, tripledCoins, 3 * tripledCoins));
 }
 
 }  // namespace dustup

@@ -93,8 +93,10 @@ public:
 
     /// Lets the panel on show serve the triple-coins video, once, with its own button, fly-in and counter.
     void OfferTripleCoins(GameObject& button, UICollectionVFX& flyIn, Text& roundCoins);
+    /// Pays three times the round's coins on top of them, and the income multiplier once more, at once.
+    /// Then they fly into the header.
     void UpdateCurrentEarnedCoins();
-    /// Pays three times the round's coins on top of them, and the income multiplier once more.
+    /// They have arrived: the round's coins count up to three times what they were.
     void StartIncreaseTriple3();
 
 private:
@@ -105,6 +107,7 @@ private:
 
     Ref<UICollectionVFX> uICollectionVFX;
     Ref<Text> levelCoinsText;
+    int tripledCoins = 0;       ///< The round's coins before the triple-coins video.
     bool alreadyShown = false;  ///< The rating pop-up, in this visit.
     bool popupPermission = true;
 };

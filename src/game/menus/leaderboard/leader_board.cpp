@@ -49,30 +49,37 @@ void LeaderBoard::SetTheme() {
     }
 }
 
-void LeaderBoard::SetupBoard(bool updating) {
+void LeaderBoard::SetupBoard(bool updating) { MakeBoard(updating, StoreClimb(updating)); }
+
+LeaderBoard::Standing LeaderBoard::StoreClimb(bool updating) {
     GameData& gameData = *GameData::instance;
     playerScore = SaveData::Instance().GetPreviousScore();
-    const int rank = std::clamp(gameData.GetPlayerRank(), 1, GameData::kLastRank);
-    const int realRank = gameData.GetRealRank();
+    const Standing before{std::clamp(gameData.GetPlayerRank(), 1, GameData::kLastRank),
+                          gameData.GetRealRank()};
     const int placesPerWin = ScoreData::PlacesPerWin(wonRounds);
-    newIndex = std::max(rank - (updating ? PlacesOfRerun(placesPerWin) : placesPerWin), 1);
+    newIndex = std::max(before.rank - (updating ? PlacesOfRerun(placesPerWin) : placesPerWin), 1);
 
     if (gameData.isWon) {
-        newRealRank = realRank + placesPerWin * (updating ? kExtraClimbs : 1);
+        newRealRank = before.realRank + placesPerWin * (updating ? kExtraClimbs : 1);
         newScore = ScoreData::ScoreAt(newRealRank);
         gameData.SavePlayerRank(newIndex);
         gameData.SaveRealRank(newRealRank);
     }
+    return before;
+}
+
+void LeaderBoard::MakeBoard(bool updating, Standing before) {
     leaderBoardLevelPreviwer->SetPlayerScore(newScore - playerScore + (updating ? 0 : 1));
 
     constexpr int kLowestRivalRank = 3;
+    const int realRank = before.realRank;
     MakeRows({.topPlace = newIndex - kRivalsAboveNewPlace,
-              .place = rank,
+              .place = before.rank,
               .score = playerScore,
               .realRank = realRank,
               .realRankBelow =
                   realRank == 0 ? 0 : std::clamp(realRank, kLowestRivalRank, GameData::kLastRank - 1)});
-    AllowScrolling(!gameData.isWon);
+    AllowScrolling(!GameData::instance->isWon);
 
     auto& flyIns = Require<LeaderboardCollectionVFX>();
     flyIns.playerEarnedScore = std::max(newScore - playerScore, 0);
@@ -153,15 +160,21 @@ void LeaderBoard::WatchTripleCoinsRewardedVideo() {
     AdsController::instance->ShowRewardedVideo(RewardedType::TripleX);
 }
 
+void LeaderBoard::PayTripleScore() {
+    // In the frame of the video's reward, so that a game killed before the rerun keeps it.
+    if (IsGameFinished()) {
+        SaveData::Instance().SaveTotalScore(playerScore + kFinishedTripleBonus);
+        rerunFrom.reset();
+    } else {
+        SaveData::Instance().SaveTotalScore(kExtraClimbs * GameData::instance->playedLevelScore);
+        rerunFrom = StoreClimb(true);
+    }
+}
+
 void LeaderBoard::TripleScore() {
     goNext = true;
     nextButton->interactable = false;
-    if (IsGameFinished()) {
-        SaveData::Instance().SaveTotalScore(playerScore + kFinishedTripleBonus);
-    } else {
-        SaveData::Instance().SaveTotalScore(kExtraClimbs * GameData::instance->playedLevelScore);
-        SetupBoard(true);
-    }
+    if (rerunFrom) MakeBoard(true, *std::exchange(rerunFrom, std::nullopt));
 }
 
 /// Each climb of the rerun counts as a round won. From the top two places one is enough.

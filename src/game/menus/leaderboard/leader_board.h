@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/panel_style.h"
 #include "game/menus/leaderboard/ranking_list.h"
 
@@ -44,6 +46,9 @@ public:
 
     void WatchTripleScoreRewardedVideo();
     void WatchTripleCoinsRewardedVideo();
+    /// Stores what the triple-score video pays, in the frame in which it pays: the score, and the climb of
+    /// the rerun.
+    void PayTripleScore();
     /// Sets up the rerun that the video has paid for. The rewarded score's fly-in then starts its climb.
     void TripleScore();
 
@@ -64,7 +69,18 @@ public:
     void DisactiveButtonContent();
 
 private:
+    /// The player's places before a climb.
+    struct Standing {
+        int rank = 0;
+        int realRank = 0;
+    };
+
     static bool IsGameFinished();
+
+    /// Works out and stores the climb, and says where it starts.
+    Standing StoreClimb(bool updating);
+    /// Makes the rows from before the climb.
+    void MakeBoard(bool updating, Standing before);
 
     void SetTheme();
     void OfferVideos();
@@ -86,7 +102,8 @@ private:
     int newIndex = 0;     ///< The place after the climb.
     int playerScore = 0;  ///< From before it.
     int newScore = 0;
-    bool goNext = false;  ///< The rerun is under way.
+    bool goNext = false;                ///< The rerun is under way.
+    std::optional<Standing> rerunFrom;  ///< A rerun that is paid for and stored, and yet to be shown.
     bool noThanksPermission = true;
 };
 

@@ -25,7 +25,11 @@ void AdsController::OfferTripleScore(LeaderBoard& board) {
     Offer(RewardedType::TripleScore, board,
           {.wait = wait,
            .restore = restore,
-           .reward = [this] { StartRoutine(RegenerateRecords()); },
+           .reward =
+               [this] {
+                   leaderBoard->PayTripleScore();
+                   StartRoutine(RegenerateRecords());
+               },
            .unpaid = [this] { leaderBoard->EnableNextThanksButtons(); }});
 }
 

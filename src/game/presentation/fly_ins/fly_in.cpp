@@ -3,6 +3,8 @@
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/presentation/fly_ins/counter_roll.h"
 
 namespace dustup {
 namespace {
@@ -96,6 +98,22 @@ void FlyIn::Pay(int debt) {
 
 void FlyIn::PayDebts() {
     while (!debts.empty()) Pay(debts.begin()->first);
+}
+
+// --- Rewards that are credited already ---
+
+Routine FlyIn::ThenShow(Routine flight, Ref<Text> counter, int amount, int (*balance)()) {
+    unshown += amount;
+    return ThenPay(std::move(flight), [this, counter, amount, balance] {
+        unshown -= amount;
+        if (counter) Restart(roll, RollUp(counter, amount, balance));
+    });
+}
+
+Routine FlyIn::RollUp(Ref<Text> counter, int amount, int (*balance)()) {
+    const int shown = Shown(balance());
+    co_await RollCounter(counter, shown - amount, shown);
+    counter->SetNumber(Shown(balance()));  // Some may have been spent meanwhile.
 }
 
 }  // namespace dustup

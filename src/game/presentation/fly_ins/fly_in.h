@@ -8,6 +8,8 @@
 
 namespace dustup {
 
+class Text;
+
 /// The icons of one flight: they burst out of `parent`, whose hidden children they are at rest, and fly to
 /// the middle of `target`.
 struct IconSet {
@@ -47,12 +49,23 @@ protected:
     Routine ThenPay(Routine flight, std::function<void()> credit);
     void PayDebts();
 
+    /// For a reward that is in the balance already, so that a game killed in flight keeps it: runs `flight`,
+    /// then rolls `counter` up by `amount`. It lands exactly once, as `ThenPay` pays. Until then `Shown`
+    /// leaves it out. A fly-in that shows rewards this way shows one balance, and rolls one counter at a
+    /// time.
+    Routine ThenShow(Routine flight, Ref<Text> counter, int amount, int (*balance)());
+    /// What a counter shows of `balance`: all but this fly-in's rewards that have yet to land.
+    int Shown(int balance) const { return balance - unshown; }
+
 private:
     Routine AwaitAndPay(Routine flight, int debt);
     void Pay(int debt);
+    Routine RollUp(Ref<Text> counter, int amount, int (*balance)());
 
     std::map<int, std::function<void()>> debts;
     int debtCount = 0;
+    int unshown = 0;
+    Ref<RunningRoutine> roll;
 };
 
 }  // namespace dustup

@@ -6,21 +6,17 @@ namespace dustup {
 
 class Text;
 
-/// Pays the goin for a video in the decoration store, as its icons arrive.
+/// The goin of a video in the decoration store, which is credited before it flies. The counter counts up by
+/// it as its icons arrive.
 class GoinCollectionVfx : public FlyIn {
 public:
-    static constexpr int kReward = 100;
-
     IconSet goins;
     Ref<Text> goinText;
 
     void OnStart() override { goins.TakeIcons(); }
-    void PlayGoinCollectVfx();
+    void PlayGoinCollectVfx(int goin);
 
 private:
-    void Credit();
-    Routine RollUp();
-
     Ref<RunningRoutine> flight;
 };
 

@@ -23,23 +23,15 @@ void UICollectionVFX::OnStart() {
 void UICollectionVFX::GiftInit(int prize) {
     IconSet set{vfxImageParent, TargetRect};
     set.TakeIcons();
-    giftCoinsInFlight += prize;
-    StartRoutine(ShowGift(std::move(set), prize));
-}
-
-Routine UICollectionVFX::ShowGift(IconSet set, int prize) {
-    co_await Fly(std::move(set));
-    giftCoinsInFlight -= prize;
     Text* counter = TargetRect->GetInChildren<Text>();
-    const int shown = Coins() - giftCoinsInFlight;
-    Restart(giftRoll, RollCounter(counter ? counter : headerCoinText.Pointer(), shown - prize, shown));
+    StartRoutine(ThenShow(Fly(std::move(set)), counter ? counter : headerCoinText.Pointer(), prize, Coins));
 }
 
-void UICollectionVFX::StartCollectingTriple3(bool isTripleX) {
+void UICollectionVFX::StartCollectingTriple3(bool isTripleX, int coins) {
     PayDebts();
-    Restart(tripleFlight, ThenPay(PlayTriple3CollectVfx(), [this, isTripleX] {
-                (isTripleX ? TripleCoinsArrived : ShopCoinsArrived).Raise();
-            }));
+    Routine flight = ThenShow(PlayTriple3CollectVfx(), headerCoinText, coins, Coins);
+    if (isTripleX) flight = ThenPay(std::move(flight), [this] { TripleCoinsArrived.Raise(); });
+    Restart(tripleFlight, std::move(flight));
 }
 
 Routine UICollectionVFX::PlayTriple3CollectVfx() {
@@ -68,8 +60,8 @@ void UICollectionVFX::RollHeader() {
 }
 
 Routine UICollectionVFX::RollToBalance(Ref<Text> counter, int from) {
-    co_await RollCounter(counter, from, Coins());
-    counter->SetNumber(Coins());
+    co_await RollCounter(counter, from, Shown(Coins()));
+    counter->SetNumber(Shown(Coins()));
 }
 
 }  // namespace dustup

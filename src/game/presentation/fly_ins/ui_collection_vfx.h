@@ -16,9 +16,8 @@ public:
     Ref<GameObject> tripleXTarget;     ///< to here.
     Ref<Text> headerCoinText;
 
-    // A video's coins have arrived, or never will. Whoever subscribes credits them.
+    /// The triple coins, which were credited before they flew, have arrived, or their flight was cut short.
     Event<> TripleCoinsArrived;
-    Event<> ShopCoinsArrived;
 
     void OnStart() override;
 
@@ -28,8 +27,9 @@ public:
     /// The prize is already in the player's coins: the flight only shows it. Gifts may overlap.
     void GiftInit(int prize);
 
-    /// For the triple-coins video, or else for the shop's.
-    void StartCollectingTriple3(bool isTripleX);
+    /// Flies a video's coins, which are in the player's coins already, into the header, which counts up by
+    /// them as they arrive. For the triple-coins video, or else for the shop's.
+    void StartCollectingTriple3(bool isTripleX, int coins);
 
     /// Only a burst.
     void PlayUICollectVfx(int prize);
@@ -37,19 +37,16 @@ public:
     /// Flies coins that are already credited into the header. `onTakeOff` is called as they leave.
     void PlayEarnedCoinsVfx(std::function<void()> onTakeOff);
 
-    /// Rolls the header from what it shows to the player's coins.
+    /// Rolls the header from what it shows to the player's coins, less those still in flight.
     void RollHeader();
 
 private:
     Routine PlayTriple3CollectVfx();
     Routine CollectEarnedCoins(std::function<void()> onTakeOff);
     Routine RollToBalance(Ref<Text> counter, int from);
-    Routine ShowGift(IconSet set, int prize);
 
     RefList<GameObject> VfxImages;
     Ref<RunningRoutine> tripleFlight;
-    Ref<RunningRoutine> giftRoll;
-    int giftCoinsInFlight = 0;  ///< Counted in the player's coins, and not yet shown.
 };
 
 }  // namespace dustup

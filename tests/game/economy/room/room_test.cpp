@@ -232,7 +232,7 @@ TEST_F(Room, TheStoresVideoPaysOnceWhenThePlayerLeavesAsItsGoinFlies) {
     ASSERT_TRUE(Tap("FreeGoin"));
     Advance(1s);
     ASSERT_TRUE(Tap("Back"));
-    EXPECT_EQ(prefs().GetInt("GOIN"), 0);
+    EXPECT_EQ(prefs().GetInt("GOIN"), 100) << "stored as the video paid";
     ASSERT_TRUE(ArriveAt("_Room_Office"));
     Advance(3s);
     EXPECT_EQ(prefs().GetInt("GOIN"), 100);

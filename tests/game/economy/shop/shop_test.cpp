@@ -23,6 +23,7 @@
 #include "game/economy/skins/skin_applier.h"
 #include "game/fighters/combat/item_generator.h"
 #include "game/fighters/combat/light_object_physics.h"
+#include "game/menus/videos/ads_controller.h"
 #include "support/home_test.h"
 
 namespace dustup {
@@ -169,6 +170,20 @@ TEST_F(Shop, TheCoinVideoPaysOnceAndMakesOnlyUnlockedItemsAffordable) {
     Watch("FreeCoins");
     Leave();  // Before the coins have landed.
     EXPECT_EQ(Coins(), 10500);
+}
+
+// A game killed in any frame once the video has paid keeps its coins, which the header shows only as they
+// land.
+TEST_F(Shop, TheCoinsOfAVideoAreStoredInTheFrameThatPaysThem) {
+    BootWithEmptyMaps();
+    OpenSkins();
+    CheckPaidWithTheVideo("ScoredCoins", 0, 500);
+    ASSERT_TRUE(Tap("FreeCoins"));
+    ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
+    EXPECT_EQ(PreGameUI::Instance().headerCoinText->String(), "0") << "the header waits for the coins";
+    Advance(4s);
+    EXPECT_EQ(PreGameUI::Instance().headerCoinText->String(), "500");
+    EXPECT_EQ(Coins(), 500);
 }
 
 TEST_F(Shop, FiveVideosEarnAHeroAcrossVisits) {

@@ -12,6 +12,7 @@
 #include "game/menus/leaderboard/leader_board.h"
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
 #include "game/menus/leaderboard/score_data.h"
+#include "game/menus/videos/ads_controller.h"
 #include "support/game_test.h"
 
 namespace dustup {
@@ -126,7 +127,7 @@ TEST_F(BetweenRounds, TheTripleScoreRerunsOnlyOnceItsVideoHasPaid) {
     Platform::Get().videos.outcome = VideoOutcome::Reward;
     ASSERT_TRUE(Tap("TripleScore"));
     Advance(3.8s);
-    ExpectStored({{"PLAYER_RANK", 1485}});
+    ExpectPlacesRun(1480, 1503);
     AwaitButton("Next");
     ExpectStored({{"PLAYER_RANK", 1455},
                   {"PLAYER_REAL_RANK", 45},
@@ -135,6 +136,20 @@ TEST_F(BetweenRounds, TheTripleScoreRerunsOnlyOnceItsVideoHasPaid) {
                   {"BAR_SESSION", 1}});
     ExpectPlacesRun(1450, 1488);
     EXPECT_FALSE(CanTap("TripleScore"));
+}
+
+// A game killed in any frame once the video has paid keeps the rerun's climb, which is shown a little later.
+TEST_F(BetweenRounds, TheTripleScoreIsStoredInTheFrameThatPaysIt) {
+    Enter(true);
+    AwaitButton("TripleScore");
+    CheckPaidWithTheVideo("PLAYER_RANK", 1485, 1455);
+    ASSERT_TRUE(Tap("TripleScore"));
+    ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
+    ExpectStored({{"TOTAL_SCORE", 2000}, {"WON_ROUNDS", 2}});
+    ExpectPlacesRun(1480, 1503);
+    AwaitButton("Next");
+    ExpectPlacesRun(1450, 1488);
+    ExpectStored({{"PLAYER_RANK", 1455}, {"TOTAL_SCORE", 2000}, {"WON_ROUNDS", 2}});
 }
 
 TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
@@ -152,6 +167,22 @@ TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
         }
         ExpectStored({{"ScoredCoins", 200 + 100 + 600}});
     }
+}
+
+// A game killed in any frame once the video has paid keeps the triple coins, which the header shows only as
+// they land.
+TEST_F(BetweenRounds, TripleCoinsAreStoredInTheFrameThatPaysThem) {
+    Store({{"BAR_SESSION", 0}, {"PLAYER_STAGE", 4}});
+    Enter(true);
+    AwaitButton("TripleCoins");
+    ExpectCountersAtRestMatchTheSave();
+    const int before = prefs().GetInt("ScoredCoins");
+    CheckPaidWithTheVideo("ScoredCoins", before, before + 600);
+    ASSERT_TRUE(Tap("TripleCoins"));
+    ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
+    EXPECT_EQ(hub().leaderBoard->totalCoinText->String(), std::to_string(before)) << "it waits for the coins";
+    ExpectCountersAtRestMatchTheSave();
+    EXPECT_EQ(prefs().GetInt("ScoredCoins"), before + 600);
 }
 
 TEST_F(BetweenRounds, ReachingTheTopOffersANewGamePlus) {

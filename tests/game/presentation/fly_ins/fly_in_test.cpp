@@ -1,6 +1,7 @@
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/kit/kit.h"
 #include "engine/platform/application.h"
+#include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "game/presentation/fly_ins/global_coin_vfx.h"
 #include "game/presentation/fly_ins/goin_collection_vfx.h"
@@ -34,6 +35,12 @@ struct FlyIns : GameTest {
             goin->goins = {AddFlyInIcons(canvas, "goin"), target};
             goin->goinText = counter;
         });
+    }
+
+    /// Goin that is credited before it flies, as a video's is.
+    void FlyGoin(int amount) {
+        GameData::instance->UpdateGoin(amount);
+        goin->PlayGoinCollectVfx(amount);
     }
 
     void Spread(int count) {
@@ -74,10 +81,10 @@ TEST_F(FlyIns, ARewardIsCreditedOnceHoweverItsFlightEnds) {
         SCOPED_TRACE(name);
         Start();
         Spread(1);
-        goin->PlayGoinCollectVfx();
+        FlyGoin(100);
         Advance(0.3s);
         Spread(20);
-        goin->PlayGoinCollectVfx();
+        FlyGoin(100);
         Advance(0.2s);
 
         end();
