@@ -8,6 +8,7 @@ const { chromium } = require('playwright-core');
 
 const build = path.join(__dirname, '../../build/web');
 const site = path.join(build, 'site');
+const saveName = 'dustup/save.db';
 const upright = { width: 390, height: 780, isMobile: true, notch: { top: 47, bottom: 20 } };
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.svg': 'image/svg+xml', '.wasm': 'application/wasm' };
 
@@ -76,11 +77,17 @@ class Phone {
         return context.newPage();
     }
 
-    /** Opens the game with a fresh save, on a screen like `upright`, and waits for its home screen. */
-    async open(screen = upright) {
+    /**
+     * Opens the game on a screen like `upright`, and waits for its home screen. The save is fresh, or begins with
+     * the integers of `save`.
+     */
+    async open(screen = upright, save = {}) {
         this.screen = screen;
         await this.page?.context().close();
         this.page = await this.#newPage(countPlayedTime);
+        const entries = JSON.stringify(Object.entries(save).map(([key, integer]) => ({ key, integer })));
+        await this.page.addInitScript(([name, text]) => localStorage.getItem(name) ?? localStorage.setItem(name, text),
+            [saveName, entries]);
         this.page.on('console', (line) => line.type() === 'error' && this.errors.push(line.text()));
         this.page.on('pageerror', (error) => this.errors.push(error.stack ?? String(error)));
         this.devtools = await this.page.context().newCDPSession(this.page);
@@ -142,7 +149,7 @@ class Phone {
     }
 
     async saved(key) {
-        const entries = JSON.parse(await this.page.evaluate(() => localStorage.getItem('dustup/save.db')));
+        const entries = JSON.parse(await this.page.evaluate((name) => localStorage.getItem(name), saveName));
         const entry = entries.find((each) => each.key === key);
         return entry?.integer ?? entry?.real ?? entry?.text;
     }

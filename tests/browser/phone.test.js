@@ -12,6 +12,8 @@ const startButton = [0.5, 0.82];
 const editNameButton = [0.74, 0.173];
 const thumb = [0.5, 0.75];
 const quitButton = [0.287, 0.579];
+const nextButton = [0.5, 0.882];
+const laterButton = [0.5, 0.823];
 
 const sideways = { width: 844, height: 390, isMobile: true, notch: { left: 47, right: 47, bottom: 21 } };
 const desktop = { width: 1280, height: 720, isMobile: false };
@@ -112,6 +114,33 @@ test('a phone held sideways is asked to turn upright, and the round waits for it
     await phone.turn(upright);
     await phone.until(async () => (await phone.saved('ROUND')) === 1, { withinGameSeconds: 20 });
     assert.equal(await phone.message(), null);
+    assert.deepEqual(phone.errors, []);
+});
+
+test('turning the phone while the rating is asked for leaves it asked for', async () => {
+    // The rating is asked for as the board of the second round is left. The round is lost as above.
+    await phone.open(upright, { ROUND: 1 });
+    await phone.tap(startButton);
+    await phone.playFor(0.3);
+    await phone.touch('touchStart', thumb);
+    await phone.touch('touchMove', [thumb[0], thumb[1] + 0.15]);
+    await phone.until(async () => (await phone.saved('ROUND')) === 2, { withinGameSeconds: 20 });
+    await phone.touch('touchEnd');
+    await phone.playFor(3);
+    await phone.tap(nextButton);
+    await phone.playFor(10);
+    await phone.tap(nextButton);
+    await phone.playFor(3);
+    await phone.screenshot('rating');
+
+    await phone.turn(sideways);
+    await phone.playFor(2);
+    await phone.turn(upright);
+    await phone.playFor(2);
+    assert.equal(await phone.saved('RATE_STATE'), undefined);
+    await phone.tap(laterButton);
+    await phone.playFor(1);
+    assert.equal(await phone.saved('RATE_STATE'), 0);
     assert.deepEqual(phone.errors, []);
 });
 

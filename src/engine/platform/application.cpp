@@ -22,6 +22,8 @@ void Application::Quit() {
     Quitting.Raise();
 }
 
+bool Application::HasStore() const { return device && device->HasStore(); }
+
 void Application::OpenUrl(const std::string& url) {
     LogInfo("Opening {}", url);
     lastOpenedUrl = url;

@@ -34,6 +34,8 @@ public:
     bool IsQuitting() const { return quitting; }
 
     void OpenUrl(const std::string& url);
+    /// Whether there is a store page where the player can rate the game. A headless game has none.
+    bool HasStore() const;
     const std::string& LastOpenedUrl() const { return lastOpenedUrl; }
 
 private:

@@ -32,6 +32,8 @@ public:
     void Present();
 
     void OpenUrl(const std::string& url) override;
+    /// Neither a desktop nor a browser has the game from a store.
+    bool HasStore() const override { return false; }
     void Rumble(float strength, float seconds) override;
 
 private:

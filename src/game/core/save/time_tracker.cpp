@@ -1,5 +1,7 @@
 #include "game/core/save/time_tracker.h"
 
+#include <algorithm>
+
 #include "game/core/save/stored_values.h"
 
 namespace dustup {
@@ -24,14 +26,24 @@ int64_t TimeTracker::GetSecondsFromLastUpdate(std::string_view time) const {
 }
 
 float TimeTracker::GetRemainingSeconds(int64_t coolDown, std::string_view time) const {
-    return static_cast<float>(coolDown - GetSecondsFromLastUpdate(time));
+    return static_cast<float>(coolDown - std::max<int64_t>(GetSecondsFromLastUpdate(time), 0));
 }
 
-std::string TimeTracker::GetLastRoomUpdateTime() const { return Prefs::Get().GetString(ROOM); }
+std::string TimeTracker::StartStoredUnder(std::string_view key) {
+    std::string start = Prefs::Get().GetString(key);
+    const std::optional<WallTime> then = ParseTimestamp(start);
+    if (!then || *then <= WallClock::Get().Now()) return start;
+
+    std::string now = Now();
+    Prefs::Get().SetString(key, now);
+    return now;
+}
+
+std::string TimeTracker::GetLastRoomUpdateTime() { return StartStoredUnder(ROOM); }
 void TimeTracker::SaveLastRoomUpdateTime(std::string_view time) { Prefs::Get().SetString(ROOM, time); }
 
-std::string TimeTracker::GetLastMissionUpdateTime(MissionType type) const {
-    return GetStoredInt(MISSION_TIMER_STARTED) == 1 ? Prefs::Get().GetString(MissionTimeKey(type)) : Now();
+std::string TimeTracker::GetLastMissionUpdateTime(MissionType type) {
+    return GetStoredInt(MISSION_TIMER_STARTED) == 1 ? StartStoredUnder(MissionTimeKey(type)) : Now();
 }
 
 void TimeTracker::SaveLastMissionUpdateTime(MissionType type, std::string_view time) {

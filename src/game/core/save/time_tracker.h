@@ -11,6 +11,9 @@ namespace dustup {
 
 /// Remembers when the room was refilled and the missions were drawn. Times are timestamps as the save holds
 /// them.
+///
+/// Each of those starts a period on the date, which the player may set back. A stored start that lies ahead
+/// is then read as now, and stored so: the period runs whole from here rather than until the date catches up.
 class TimeTracker : public PersistentManager<TimeTracker> {
 public:
     static constexpr std::string_view ROOM = "RoomLastTime";
@@ -24,15 +27,19 @@ public:
 
     /// Whole seconds, negative for a time that lies ahead. Text that is no timestamp counts as ages ago.
     int64_t GetSecondsFromLastUpdate(std::string_view time) const;
+    /// What is left of a period of `coolDown` seconds that began at `time`: never more than the whole period.
     float GetRemainingSeconds(int64_t coolDown, std::string_view time) const;
 
     /// Empty if the room was never refilled.
-    std::string GetLastRoomUpdateTime() const;
+    std::string GetLastRoomUpdateTime();
     void SaveLastRoomUpdateTime(std::string_view time);
 
     /// The present moment, until the first missions have been drawn.
-    std::string GetLastMissionUpdateTime(MissionType type) const;
+    std::string GetLastMissionUpdateTime(MissionType type);
     void SaveLastMissionUpdateTime(MissionType type, std::string_view time);
+
+private:
+    static std::string StartStoredUnder(std::string_view key);
 };
 
 }  // namespace dustup

@@ -33,7 +33,7 @@ bool RoomManager::IsHard(const Collision& collision) const {
 }
 
 void RoomManager::CheckTimer() {
-    const TimeTracker& times = *TimeTracker::instance;
+    TimeTracker& times = *TimeTracker::instance;
     if (Prefs::Get().GetInt(kVisitedKey) == 0) {
         SaveLastUpdateTime();
         Prefs::Get().SetInt(kVisitedKey, 1);

@@ -10,11 +10,13 @@ namespace dustup {
 namespace {
 
 constexpr float kOutlineDelay = 0.005f;
+constexpr float kThanksSeconds = 0.8f;
 
 }  // namespace
 
 void RatingPanel::OnCreate() {
     CallAfter(kOutlineDelay, &RatingPanel::ThinOutlines);
+    if (!Application::Get().HasStore()) return;
     Application::Get().PauseChanged.Subscribe(this, [this](bool paused) {
         if (!paused && IsLive()) ClosePanel(true);
     });
@@ -26,7 +28,16 @@ void RatingPanel::StarButtonClicked(int siblingIndex) {
     for (int i = 0; i < starsPanel->ChildCount(); ++i) {
         starsPanel->Child(i).Require<Image>().sprite = i < siblingIndex ? goldenStar : defaultSprite;
     }
-    RateButtonClicked();
+    if (Application::Get().HasStore()) {
+        RateButtonClicked();
+    } else if (!closing) {
+        closing = StartRoutine(CloseAfterThanks());
+    }
+}
+
+Routine RatingPanel::CloseAfterThanks() {
+    co_await RealSeconds(kThanksSeconds);
+    ClosePanel(true);
 }
 
 void RatingPanel::RateButtonClicked() {

@@ -5,7 +5,8 @@
 
 namespace dustup {
 
-/// Five stars, any of which leads to the game's store page. Coming back to the game counts as having rated.
+/// Five stars, any of which leads to the game's store page, where there is one: coming back to the game then
+/// counts as having rated. Without a store a star is thanks enough, and the panel closes as rated.
 class RatingPanel : public Component {
 public:
     Ref<GameObject> starsPanel;  ///< Each child has an `Image`.
@@ -22,6 +23,10 @@ public:
 
 private:
     void ThinOutlines();
+    /// Long enough for the lit stars to be seen, in real time: the panel stops the game's.
+    Routine CloseAfterThanks();
+
+    Ref<RunningRoutine> closing;
 };
 
 }  // namespace dustup

@@ -17,7 +17,7 @@ constexpr std::array kAllTypes{MissionType::Daily, MissionType::Weekly, MissionT
 int ActiveAtOnce(MissionType type) { return type == MissionType::Secret ? 1 : 3; }
 
 bool IsPeriodOver(MissionType type, int seconds) {
-    const TimeTracker& times = *TimeTracker::instance;
+    TimeTracker& times = *TimeTracker::instance;
     return times.GetRemainingSeconds(seconds, times.GetLastMissionUpdateTime(type)) <= 0;
 }
 

@@ -39,6 +39,8 @@ TEST_F(StoredValues, TimeSinceATimestampIsInWholeSecondsAndGarbageHasExpired) {
     const WallTime now = WallClock::Get().Now();
     EXPECT_EQ(times.GetSecondsFromLastUpdate(FormatTimestamp(now - 90'900ms)), 90);
     EXPECT_EQ(times.GetSecondsFromLastUpdate(FormatTimestamp(now + 5'900ms)), -5);
+    EXPECT_EQ(times.GetRemainingSeconds(100, FormatTimestamp(now - 90'900ms)), 10);
+    EXPECT_EQ(times.GetRemainingSeconds(100, FormatTimestamp(now + 5'900ms)), 100);
     for (const char* text : {"", "soon", "12x", "-1", "99999999999999999999"}) {
         EXPECT_LT(times.GetRemainingSeconds(604'800, text), 0) << text;
     }

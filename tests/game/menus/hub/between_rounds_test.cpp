@@ -1,5 +1,7 @@
 #include "engine/base/lists.h"
+#include "engine/platform/device.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/results/record.h"
 #include "game/core/save/game_data.h"
@@ -8,6 +10,7 @@
 #include "game/economy/rewards/mistery_box.h"
 #include "game/menus/dialogs/warning_container.h"
 #include "game/menus/hub/panel_manager.h"
+#include "game/menus/hub/rating_panel.h"
 #include "game/menus/leaderboard/home_leaderboard.h"
 #include "game/menus/leaderboard/leader_board.h"
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
@@ -66,6 +69,14 @@ struct BetweenRounds : GameTest {
         std::vector<int> expected;
         for (int place = first; place <= last; ++place) expected.push_back(place);
         EXPECT_EQ(Places(), expected);
+    }
+
+    static std::vector<bool> LitStars() {
+        const RatingPanel& rating = hub().ratingPanel->Require<RatingPanel>();
+        std::vector<bool> lit(rating.starsPanel->ChildCount());
+        for (int i = 0; i < Count(lit); ++i)
+            lit[i] = rating.starsPanel->Child(i).Require<Image>().sprite == rating.goldenStar;
+        return lit;
     }
 
     /// A win that fills the bar of the first session with a mystery box, and leaves the board.
@@ -255,13 +266,43 @@ TEST_F(BetweenRounds, TheRatingComesAtItsRoundsUntilThePlayerHasRated) {
         ASSERT_TRUE(Tap("Next"));
         ASSERT_EQ(Tap("Star3", 2s), each.due) << each.round;
         if (each.due) {
-            EXPECT_TRUE(Application::Get().LastOpenedUrl().starts_with("market://details?id="));
-            Application::Get().SetPaused(true);
-            Application::Get().SetPaused(false);
+            // There is no store page to go to: the stars light, and that is the rating.
+            EXPECT_EQ(LitStars(), (std::vector{true, true, true, false, false}));
+            EXPECT_TRUE(CanTap("Later"));
+            Advance(0.9s);
             ExpectStored({{"RATE_STATE", 1}});
+            EXPECT_EQ(Application::Get().LastOpenedUrl(), "");
         }
         ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
     }
+}
+
+/// A phone that has the game from a store, as no build of it does yet.
+struct StorePhone final : Device {
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    bool HasStore() const override { return true; }
+    void Rumble(float /*strength*/, float /*seconds*/) override {}
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(BetweenRounds, WithAStoreAStarOpensItsPageAndComingBackFromThereIsTheRating) {
+    static StorePhone phone;  // It outlives the engine.
+    Restart({.platform = {.device = &phone}});
+    Store({{"ROUND", 2}, {"PLAYER_STAGE", 24}, {"BAR_SESSION", 0}});
+    BootWithEmptyMaps();
+    Enter(false);
+    ASSERT_TRUE(Tap("Next"));
+    ASSERT_TRUE(Tap("Star3", 2s));
+    EXPECT_EQ(phone.opened, std::vector<std::string>{"market://details?id=games.dustup.brawler"});
+    Advance(2s);
+    EXPECT_TRUE(CanTap("Later"));
+    EXPECT_FALSE(prefs().HasKey("RATE_STATE"));
+
+    Application::Get().SetPaused(true);
+    Application::Get().SetPaused(false);
+    ExpectStored({{"RATE_STATE", 1}});
+    ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
 }
 
 TEST_F(BetweenRounds, TheChainRunsBoxThenGoldenBoxThenNewMapThenGifts) {

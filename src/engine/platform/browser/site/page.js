@@ -25,8 +25,7 @@ export class Page {
     #runFrame;
     #lastFrame = 0;
     #nextFrameDue = 0;
-    /** Why the game is paused: the page is hidden, or the phone is held sideways. */
-    #absences = new Set();
+    #heldSideways = false;
 
     /** `runFrame(seconds)` returns the frame rate to keep, or -1 once the game has quit. */
     constructor(runFrame) {
@@ -108,8 +107,8 @@ export class Page {
         if (this.running) requestAnimationFrame((later) => this.#refresh(later));
     }
 
-    #frame(now) {
-        if (!this.running) return;
+    #frame(now, evenIfHeld = false) {
+        if (!this.running || (this.#heldSideways && !evenIfHeld)) return;
         const seconds = Math.max(now - this.#lastFrame, 0) / 1000;
         this.#lastFrame = now;
 
@@ -158,29 +157,33 @@ export class Page {
     }
 
     #listenForAbsence() {
-        document.addEventListener('visibilitychange', () => this.#setAbsent('hidden', document.hidden));
+        document.addEventListener('visibilitychange', () => this.#tellVisibility());
         addEventListener('resize', () => this.#checkHold());
         this.#canvas.addEventListener('webglcontextlost', () => this.#stop('The browser took the graphics away.'));
     }
 
-    /** The arena is laid out for a phone held upright: held sideways, the cover asks for that, and the game waits. */
+    /**
+     * A hidden page gets no more refreshes, so the game must hear of it now, even while the phone is held sideways.
+     * It hears that it is back with the next frame that runs.
+     */
+    #tellVisibility() {
+        this.#events = [{ type: document.hidden ? 'pause' : 'resume' }];
+        this.#frame(performance.now(), document.hidden);
+    }
+
+    /**
+     * The arena is laid out for a phone held upright: held sideways, the cover asks for that, and no frame runs
+     * until it is. The game is not told, since it is still in play; only the fingers on the screen are let go of.
+     */
     #checkHold() {
         if (!this.running) return;
         const sideways = isPhoneHeldSideways();
         if (sideways) showMessage('Turn your phone upright to play.');
         else hideCover();
-        this.#setAbsent('sideways', sideways);
-    }
+        if (sideways === this.#heldSideways) return;
 
-    #setAbsent(reason, absent) {
-        const wasAway = this.#absences.size > 0;
-        if (absent) this.#absences.add(reason);
-        else this.#absences.delete(reason);
-        const away = this.#absences.size > 0;
-        if (away === wasAway) return;
-
-        // A hidden page gets no more refreshes, so the game must hear of it now.
-        this.#events = [{ type: away ? 'pause' : 'resume' }];
-        this.#frame(performance.now());
+        this.#heldSideways = sideways;
+        if (sideways) this.#events.push({ type: 'cancel' });
+        else this.#lastFrame = performance.now();
     }
 }
