@@ -1,5 +1,6 @@
 #include "playtest/commands/script.h"
 
+#include <regex>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "engine/base/lists.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/ui.h"
 #include "playtest/game_driver.h"
 #include "playtest/json.h"
 #include "support/game_test.h"
@@ -99,6 +101,28 @@ TEST_F(ScriptTest, SceneArrivesBeforeTheNextLine) {
     EXPECT_THAT(Play("scene 3\nstate"), HasSubstr(R"("scene": "Level_7_Train")"));
     EXPECT_TRUE(IsWipeOpen());
     EXPECT_THAT(Play("scene 0\nstate"), HasSubstr(R"("scene": "Level_1_Hospital")"));
+}
+
+TEST_F(ScriptTest, StateSaysWhereAFingerMeetsEachButtonInPointsFromTheTopLeft) {
+    Screen::Get().pixelsPerPoint = 2;
+    const std::string state = Play("scene 29\nwait 1\nstate");
+    const std::vector<Ui::PressableButton> buttons = Ui::Get().PressableButtons();
+    ASSERT_GT(buttons.size(), 2u);
+
+    const std::regex hit(
+        R"re(\{"name": "([^"]*)", "area": \[([-.0-9]+), ([-.0-9]+), ([-.0-9]+), ([-.0-9]+)\]\})re");
+    auto found = std::sregex_iterator(state.begin(), state.end(), hit);
+    for (const Ui::PressableButton& button : buttons) {
+        ASSERT_NE(found, std::sregex_iterator()) << "no area for " << button.name;
+        const std::smatch area = *found;
+        ++found;
+        EXPECT_EQ(area[1], button.name);
+        const Rect& reach = button.reach;
+        const float expected[] = {reach.min.x / 2, (Screen::Get().Size().y - reach.max.y) / 2,
+                                  reach.Width() / 2, reach.Height() / 2};
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::stof(area[i + 2]), expected[i], 0.001f) << button.name;
+    }
+    EXPECT_EQ(found, std::sregex_iterator());
 }
 
 TEST(JsonObject, EscapesTextAndRefusesNumbersThatAreNotFinite) {

@@ -1,5 +1,6 @@
 #include "playtest/game_state.h"
 
+#include "engine/platform/screen.h"
 #include "engine/ragdoll/ragdoll_puppet.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
@@ -8,10 +9,27 @@
 namespace dustup {
 namespace {
 
-std::vector<std::string> PressableButtonNames() {
+std::vector<std::string> NamesOf(const std::vector<Ui::PressableButton>& buttons) {
     std::vector<std::string> names;
-    for (const Ui::PressableButton& button : Ui::Get().PressableButtons()) names.push_back(button.name);
+    names.reserve(buttons.size());
+    for (const Ui::PressableButton& button : buttons) names.push_back(button.name);
     return names;
+}
+
+/// Where a finger meets each button: x, y, width and height in points, from the top left of the screen.
+std::vector<JsonObject> HitAreasOf(const std::vector<Ui::PressableButton>& buttons) {
+    const Screen& screen = Screen::Get();
+    std::vector<JsonObject> hits;
+    hits.reserve(buttons.size());
+    for (const Ui::PressableButton& button : buttons) {
+        const Vec2 topLeft{button.reach.min.x, screen.Size().y - button.reach.max.y};
+        const Vec2 corner = topLeft / screen.pixelsPerPoint;
+        const Vec2 size = button.reach.Size() / screen.pixelsPerPoint;
+        hits.push_back(JsonObject()
+                           .Add("name", button.name)
+                           .Add("area", std::vector{corner.x, corner.y, size.x, size.y}));
+    }
+    return hits;
 }
 
 std::string_view NameOf(PuppetState state) {
@@ -37,11 +55,13 @@ std::vector<JsonObject> DescribeFighters() {
 }  // namespace
 
 JsonObject DescribeGameState() {
+    const std::vector<Ui::PressableButton> buttons = Ui::Get().PressableButtons();
     return JsonObject()
         .Add("scene", ActiveScene().Name())
         .Add("build_index", ActiveScene().BuildIndex())
         .Add("time_scale", Time::Scale())
-        .Add("buttons", PressableButtonNames())
+        .Add("buttons", NamesOf(buttons))
+        .Add("hits", HitAreasOf(buttons))
         .Add("texts", Ui::Get().VisibleTexts())
         .Add("fighters", DescribeFighters());
 }

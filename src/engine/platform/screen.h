@@ -28,6 +28,9 @@ public:
     static constexpr float kWidestFrame = 3.f / 4;
 
     SafeInsets safeInsets;
+    /// Pixels in a point, the unit in which a phone measures what a finger can hit. The window sets it; with
+    /// no window, as in the playtest, a pixel is a point.
+    float pixelsPerPoint = 1;
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -20,6 +20,11 @@ constexpr float kFarthestDepth = 0.99999f;
 
 Rect WholeScreen() { return {{0, 0}, Screen::Get().Size()}; }
 
+float FingertipPixels() {
+    return std::max(Button::kFingertipUnits * Canvas::PixelsPerUnit(),
+                    Button::kFingertipPoints * Screen::Get().pixelsPerPoint);
+}
+
 float FlatScale(const GameObject& object) {
     const Vec3 scale = glm::abs(object.WorldTransform().scale);
     return std::min(scale.x, scale.y);
@@ -118,19 +123,21 @@ void Ui::LayOut(GameObject& object) {
     });
 }
 
-Ui::Hit Ui::HitTest(Vec2 point) const {
-    Hit hit;
-    bool interactable = false;
+TouchTargets Ui::Targets() const {
+    TouchTargets targets(FingertipPixels());
     ForEachWidget([&](Widget& widget, const Inherited& state) {
-        if (!widget.blocksTouches || !state.touchable || !state.clip.Contains(point)) return;
-        if (!widget.TouchArea().Contains(widget.Frame().ScreenToLocal(point))) return;
-        hit.widget = &widget;
-        interactable = state.interactable;
+        if (!widget.blocksTouches || !state.touchable) return;
+        Control* control = state.interactable ? WorkingAbove<Control>(widget) : nullptr;
+        targets.Add(widget, state.clip, control && control->interactable ? control : nullptr);
     });
+    targets.Settle();
+    return targets;
+}
 
-    Control* control = interactable ? WorkingAbove<Control>(*hit.widget) : nullptr;
-    if (control && control->interactable) hit.control = control;
-    return hit;
+Control* Ui::ControlAt(Vec2 point) const {
+    const TouchTargets targets = Targets();
+    const TouchTargets::Target* hit = targets.At(point);
+    return hit ? hit->control : nullptr;
 }
 
 bool Ui::IsHeld(const Control& control) const {
@@ -145,15 +152,16 @@ std::vector<Ui::Touch>::iterator Ui::FindTouch(const Finger& finger) {
 
 bool Ui::OnFingerDown(const Finger& finger) {
     anyFingerDown.Raise(finger);
-    const Hit hit = HitTest(finger.position);
-    if (!hit.widget) return false;
-    if (hit.control && IsHeld(*hit.control)) return true;
+    const TouchTargets targets = Targets();
+    const TouchTargets::Target* hit = targets.At(finger.position);
+    if (!hit) return false;
+    if (hit->control && IsHeld(*hit->control)) return true;
 
-    touches.push_back({finger.id, hit.control, WorkingAbove<ScrollView>(*hit.widget)});
-    if (!hit.control) return true;
+    touches.push_back({finger.id, hit->control, WorkingAbove<ScrollView>(*hit->widget)});
+    if (!hit->control) return true;
 
-    hit.control->Press(finger);
-    return hit.control->KeepsFinger();
+    hit->control->Press(finger);
+    return hit->control->KeepsFinger();
 }
 
 void Ui::OnFingerMove(const Finger& finger) {
@@ -174,22 +182,21 @@ void Ui::OnFingerUp(const Finger& finger) {
 
     Control* control = touch->control;
     touches.erase(touch);
-    if (control) control->Release(finger, !finger.cancelled && HitTest(finger.position).control == control);
+    if (control) control->Release(finger, !finger.cancelled && ControlAt(finger.position) == control);
 }
 
 std::vector<Ui::PressableButton> Ui::PressableButtons() const {
     std::vector<PressableButton> buttons;
-    ForEachWidget([&](Widget& widget, const Inherited& state) {
-        const auto* button = widget.As<Button>();
-        if (!button) return;
-
-        const Rect seen = state.clip.Intersection(widget.Frame().ScreenArea());
+    const TouchTargets targets = Targets();
+    for (const TouchTargets::Target& button : targets.All()) {
+        if (!button.grows) continue;
         for (const Vec2& spot : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
-            if (HitTest(seen.At(spot)).control != button) continue;
-            buttons.push_back({widget.Owner().name, seen.At(spot)});
+            const TouchTargets::Target* hit = targets.At(button.shown.At(spot));
+            if (!hit || hit->control != button.control) continue;
+            buttons.push_back({button.widget->Owner().name, button.shown.At(spot), button.reach});
             break;
         }
-    });
+    }
     return buttons;
 }
 

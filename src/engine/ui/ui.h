@@ -10,6 +10,7 @@
 #include "engine/graphics/draw_hook.h"
 #include "engine/platform/input.h"
 #include "engine/ui/drawing/painter.h"
+#include "engine/ui/touch_targets.h"
 
 namespace dustup {
 
@@ -26,7 +27,8 @@ class Ui : public Subsystem<Ui>, public TouchHandler, public DrawHook {
 public:
     struct PressableButton {
         std::string name;
-        Vec2 point;  ///< A tap here reaches it; in screen pixels.
+        Vec2 point;  ///< A tap here reaches it, on what it shows; in screen pixels.
+        Rect reach;  ///< Where a finger meets it, unless something above covers part; in screen pixels.
     };
 
     /// Raised for every finger, also one that a widget keeps from the game.
@@ -43,6 +45,8 @@ public:
 
     /// The buttons that a finger can press now, from the bottom-most up.
     std::vector<PressableButton> PressableButtons() const;
+    /// What a finger that comes down there now works, if anything.
+    Control* ControlAt(Vec2 point) const;
     /// Where to tap the topmost pressable button of that name.
     std::optional<Vec2> TapPoint(std::string_view name) const;
     std::vector<std::string> VisibleTexts() const;
@@ -61,11 +65,6 @@ public:
     void DrawOverlay(glm::ivec2 screenSize) override;
 
 private:
-    struct Hit {
-        Widget* widget = nullptr;    ///< The topmost that stops a finger.
-        Control* control = nullptr;  ///< The control it belongs to, if that answers now.
-    };
-
     /// A finger that came down on a widget.
     struct Touch {
         int fingerId = 0;
@@ -76,7 +75,8 @@ private:
     template <class Visit>
     void ForEachWidget(const Visit& visit) const;
     void SortCanvases();
-    Hit HitTest(Vec2 point) const;
+    /// Where each widget that stops fingers meets them now.
+    TouchTargets Targets() const;
     bool IsHeld(const Control& control) const;
     std::vector<Touch>::iterator FindTouch(const Finger& finger);
     void DrawCanvases(std::span<Canvas* const> some, const View& view, bool depthTest);

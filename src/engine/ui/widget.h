@@ -34,8 +34,6 @@ public:
     virtual void Constrain(Inherited& /*state*/) const {}
     /// Paints in the object's own space.
     virtual void Draw(Painter& /*painter*/) {}
-    /// Where it can be touched, in the object's own space.
-    virtual Rect TouchArea() const { return Area(); }
 
 private:
     mutable Ref<RectTransform> frame;

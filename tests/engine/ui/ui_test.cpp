@@ -131,6 +131,72 @@ TEST_F(UiTest, OnlyTheTopmostButtonGetsATapAndTheGameSeesNone) {
     EXPECT_EQ(gameTouches, 1);
 }
 
+// On the default screen a canvas unit is half a pixel, so a fingertip of 120 units is 60 pixels, until 44
+// points are more.
+TEST_F(UiTest, AButtonReachesAFingertipAroundWhatItShowsAtTheScreensDensity) {
+    MakeButton(canvas, "S", Place::Sized(40, 40));  // 20 pixels across, from x = 260 to 280.
+    struct Case {
+        float pixelsPerPoint;
+        float x;
+        std::string_view clicks;
+    };
+    for (const Case& each : {Case{1, 298, "S"}, Case{1, 302, ""}, Case{2, 312, "S"}, Case{2, 316, ""}}) {
+        clicks.clear();
+        Screen::Get().pixelsPerPoint = each.pixelsPerPoint;
+        Tap({each.x, 480});
+        EXPECT_EQ(clicks, each.clicks) << each.pixelsPerPoint << " pixels a point, at x = " << each.x;
+    }
+}
+
+TEST_F(UiTest, NeighboursSplitTheRoomBetweenThemAndEachKeepsWhatItShows) {
+    // Drawn 20 pixels across: A from x = 230 to 250, B from 280 to 300, and the disabled C below A, from
+    // y = 435 to 455. Each wants 60 pixels.
+    MakeButton(canvas, "A", Place::Center({-60, 0}, {40, 40}));
+    MakeButton(canvas, "B", Place::Center({40, 0}, {40, 40}));
+    MakeButton(canvas, "C", Place::Center({-60, -70}, {40, 40})).interactable = false;
+    Step();
+    const std::pair<Vec2, std::string_view> cases[] = {
+        {{264, 480}, "A"}, {{266, 480}, "B"},  // The middle of the room that both want.
+        {{206, 480}, "A"}, {{204, 480}, ""},   // What A gave B it takes on its other side.
+        {{324, 480}, "B"}, {{326, 480}, ""},   //
+        {{240, 457}, "A"}, {{240, 453}, ""},   // C keeps what it shows, though it answers nothing.
+        {{240, 513}, "A"}, {{240, 517}, ""},   //
+    };
+    for (const auto& [point, name] : cases) {
+        clicks.clear();
+        Tap(point);
+        EXPECT_EQ(clicks, name) << point.x << ", " << point.y;
+    }
+
+    const std::vector<Ui::PressableButton> buttons = Ui::Get().PressableButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].reach.Intersection(buttons[1].reach).Width(), 0);
+}
+
+TEST_F(UiTest, AReachStaysInsideItsMaskAndGoesOverOnlyWhatItLiesOn) {
+    // A window from y = 430 to 530, whose button touches its top edge.
+    auto& window = Make<Mask>(canvas, "Window", Place::Sized(200, 200));
+    MakeButton(window.Owner(), "M", Place::Center({0, 80}, {40, 40}));
+    // A dialog over a dimmer up to y = 400, with a button beside one of the screen beneath it.
+    MakeButton(canvas, "Under", Place::Center({-200, -300}, {40, 40}));  // From x = 160 to 180.
+    GameObject& dialog = NewCanvas(5);
+    Make<Widget>(dialog, "Dimmer", Place::Fill({.top = 1120})).blocksTouches = true;
+    MakeButton(dialog, "D", Place::Center({-160, -300}, {40, 40}));  // From x = 180 to 200.
+
+    const std::pair<Vec2, std::string_view> cases[] = {
+        {{270, 532}, ""},
+        {{270, 472}, "M"},  // What the mask cuts off M finds room below.
+        {{165, 330}, "D"},
+        {{218, 330}, "D"},  // The dimmer covers Under, whose room D takes.
+    };
+    for (const auto& [point, name] : cases) {
+        clicks.clear();
+        Tap(point);
+        EXPECT_EQ(clicks, name) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(gameTouches, 1) << "only the finger beyond the mask reaches the game";
+}
+
 TEST_F(UiTest, APressIsNoClickIfItEndsElsewhereOrUnderACoverOrIsLost) {
     Button& button = MakeButton(canvas, "Buy", Place::Sized(200, 200));
     Swipe(kMiddle, {10, 10});

@@ -15,6 +15,7 @@ using emscripten::val;
 void TakeScreen(const val& page, Screen& screen) {
     const val size = page.call<val>("measure");
     screen.Resize(size["width"].as<int>(), size["height"].as<int>());
+    screen.pixelsPerPoint = size["density"].as<float>();
     screen.safeInsets = {.left = size["left"].as<float>(),
                          .right = size["right"].as<float>(),
                          .top = size["top"].as<float>(),

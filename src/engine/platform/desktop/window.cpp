@@ -208,6 +208,7 @@ void Window::PumpEvents(Platform& platform) {
     SDL_GL_GetDrawableSize(native->window.get(), &pixels.width, &pixels.height);
     SDL_GetWindowSize(native->window.get(), &points.width, &points.height);
     platform.screen.Resize(pixels.width, pixels.height);
+    if (points.width > 0) platform.screen.pixelsPerPoint = static_cast<float>(pixels.width) / points.width;
 
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
         Handle(event, Vec2(points.width, points.height), platform);

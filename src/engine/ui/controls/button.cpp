@@ -1,5 +1,7 @@
 #include "engine/ui/controls/button.h"
 
+#include "engine/ui/ui.h"
+
 namespace dustup {
 
 void Button::Constrain(Inherited& state) const {
@@ -7,16 +9,12 @@ void Button::Constrain(Inherited& state) const {
     state.muted = !interactable && disabledHue;
 }
 
-Rect Button::TouchArea() const { return Rect::Around(Area().Center(), glm::max(Area().Size(), kFingertip)); }
-
 void Button::Press(const Finger& /*finger*/) {
     pressed = true;
     onPress.Raise();
 }
 
-void Button::Drag(const Finger& finger) {
-    pressed = TouchArea().Contains(Frame().ScreenToLocal(finger.position));
-}
+void Button::Drag(const Finger& finger) { pressed = Ui::Get().ControlAt(finger.position) == this; }
 
 void Button::Release(const Finger& /*finger*/, bool onTarget) {
     pressed = false;

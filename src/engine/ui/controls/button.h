@@ -8,10 +8,13 @@
 
 namespace dustup {
 
-/// Something to tap. However small it looks, it is at least a fingertip large.
+/// Something to tap. However small it looks, a finger meets it over at least a fingertip, as wide as it is
+/// high, around what it shows (`TouchTargets` says where).
 class Button : public Control {
 public:
-    static constexpr float kFingertip = 120;
+    /// A fingertip is the larger of these: what the screens are drawn for, and what phones ask for.
+    static constexpr float kFingertipUnits = 120;  ///< Of a canvas.
+    static constexpr float kFingertipPoints = 44;
 
     Event<> onClick;
     Event<> onPress;
@@ -25,7 +28,6 @@ public:
     bool IsPressed() const { return pressed && interactable; }
 
     void Constrain(Inherited& state) const override;
-    Rect TouchArea() const override;
     void Press(const Finger& finger) override;
     void Drag(const Finger& finger) override;
     void Release(const Finger& finger, bool onTarget) override;

@@ -46,7 +46,7 @@ export class Page {
         });
     }
 
-    /** Fits the canvas to the screen, and returns its size and the safe area's insets in pixels. */
+    /** Fits the canvas to the screen, and returns its size and the safe area's insets in pixels, and the pixels in a point. */
     measure() {
         const canvas = this.#canvas;
         const density = Math.min(devicePixelRatio, mostPixelsPerPoint);
@@ -56,7 +56,10 @@ export class Page {
 
         const safeArea = getComputedStyle(document.getElementById('safe-area'));
         const inset = (side) => parseFloat(safeArea[`padding${side}`]) * density;
-        return { width, height, left: inset('Left'), right: inset('Right'), top: inset('Top'), bottom: inset('Bottom') };
+        return {
+            width, height, density,
+            left: inset('Left'), right: inset('Right'), top: inset('Top'), bottom: inset('Bottom'),
+        };
     }
 
     nextEvent() {
