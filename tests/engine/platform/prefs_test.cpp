@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -39,6 +40,84 @@ protected:
         sqlite3_open(path.c_str(), &connection);
         EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         sqlite3_close(connection);
+    }
+
+    /// Makes the temporary folder a small disk of its own, seen only by this process; false where that is
+    /// not allowed.
+    bool MountSmallDisk(const char* size) const {
+        return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("tmpfs", (folder / "").c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) == 0;
+    }
+
+    /// Ends the game's process rather than let it fill the real disk.
+    void PlaceOnSmallDisk(const char* size) const {
+        if (!MountSmallDisk(size)) _exit(2);
+    }
+
+    bool CanMountSmallDisk() const {
+        const pid_t child = fork();
+        if (child == 0) _exit(MountSmallDisk("64k") ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    /// A way for the save to run out of room. Each step is taken in the game's process.
+    struct Room {
+        std::function<void()> place;  ///< Before anything is saved.
+        std::function<void()> fill;   ///< Once there is a save.
+        std::function<void()> empty;
+        const char* said;  ///< When it has run out.
+    };
+
+    /// Once the room has run out, before the game starts or while it plays, play goes on from memory, the
+    /// last good state is kept, and the reason is said once.
+    void ExpectRunningOutSaidOnce(const Room& room) const {
+        // Full from the start, the log cannot be made; full later, it cannot grow.
+        for (const bool fullAtStart : {false, true}) {
+            SCOPED_TRACE(fullAtStart ? "full at the start" : "full in play");
+            const auto play = [&] {
+                room.place();
+                SaveManyKeys();
+                if (fullAtStart) room.fill();
+                int played = 0;
+                {
+                    Prefs prefs(path);
+                    if (!fullAtStart) room.fill();
+                    for (int i = 1; i <= 3; ++i) {
+                        prefs.SetInt("key1", 100 + i);
+                        prefs.Commit();
+                    }
+                    played = prefs.GetInt("key1");
+                }
+                room.empty();
+                _exit(played == 103 && Prefs(path).GetInt("key1") == 1 ? 0 : 1);
+            };
+            EXPECT_EXIT(play(), testing::ExitedWithCode(0),
+                        fmt::format("^[^\n]*cannot be written \\([^\n]*{}\\)[^\n]*\n$", room.said));
+        }
+    }
+
+    /// With little room, but enough for the save and a frame's commit beside it, every frame is kept, and
+    /// nothing is said.
+    void ExpectEveryFrameKept(const std::function<void()>& place) const {
+        const auto play = [&] {
+            place();
+            constexpr int kFrames = 300;
+            {
+                Prefs prefs(path);
+                // A save of some twelve kilobytes, like a player's.
+                for (int key = 0; key < 100; ++key)
+                    prefs.SetString("key" + std::to_string(key), "some forty bytes of text");
+                for (int frame = 1; frame <= kFrames; ++frame) {
+                    prefs.SetInt("key" + std::to_string(frame * 7 % 100), frame);
+                    prefs.SetInt("frame", frame);
+                    prefs.Commit();
+                }
+            }
+            _exit(Prefs(path).GetInt("frame") == kFrames ? 0 : 1);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^$");
     }
 
     TempFolder folder;
@@ -181,79 +260,29 @@ TEST_F(PrefsFile, ATableOfTheGamesShapeIsASaveHoweverItWasMade) {
 
 using PrefsFileDeathTest = PrefsFile;
 
-/// Makes the temporary folder a small disk of its own, seen only by this process; false where that is not
-/// allowed.
-bool MountSmallDisk(const fs::path& folder) {
-    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+void LimitFileSizesTo(rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-TEST_F(PrefsFileDeathTest, AFullDiskIsReportedOnceAndKeepsTheLastGoodState) {
-    struct Disk {
-        const char* name;
-        std::function<void()> fill;  ///< In the game's process, after it has saved.
-        std::function<void()> empty;
-        const char* said;
-    };
-    const auto filler = folder / "filler";
-    const Disk disks[] = {
-        {"a limit on the size of files",
-         [] {
-             const rlimit limit{1000, RLIM_INFINITY};
-             setrlimit(RLIMIT_FSIZE, &limit);
-         },
-         [] {
-             const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
-             setrlimit(RLIMIT_FSIZE, &none);
-         },
-         "the file has grown to the largest size allowed"},
-        {"a full disk",
-         [&] {
-             std::ofstream file(filler, std::ios::binary);
-             for (const std::string block(4096, 'x'); file.write(block.data(), block.size());) file.flush();
-         },
-         [&] { fs::remove(filler); }, "the disk is full"},
-    };
-    const bool canMount = [&] {
-        fs::create_directory(folder / "probe");
-        const pid_t child = fork();
-        if (child == 0) _exit(MountSmallDisk(folder / "probe") ? 0 : 1);
-        int status = 0;
-        waitpid(child, &status, 0);
-        fs::remove(folder / "probe");
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }();
+TEST_F(PrefsFileDeathTest, ALimitOnTheSizeOfFilesKeepsWhatFitsAndIsReportedOnceWhenReached) {
+    ExpectRunningOutSaidOnce({[] {}, [] { LimitFileSizesTo(1000); }, [] { LimitFileSizesTo(RLIM_INFINITY); },
+                              "the file has grown to the largest size allowed"});
+    ExpectEveryFrameKept([] { LimitFileSizesTo(40 << 10); });
+}
 
-    for (const Disk& disk : disks) {
-        SCOPED_TRACE(disk.name);
-        if (disk.name == disks[1].name && !canMount) {
-            std::cout << "Skipped the full disk: no small disk can be mounted here.\n";
-            continue;
-        }
-        // Full from the start, the log's index cannot be made; full later, the log cannot grow.
-        for (const bool fullAtStart : {false, true}) {
-            SCOPED_TRACE(fullAtStart ? "full at the start" : "full in play");
-            const auto playOnAFullDisk = [&] {
-                if (disk.name == disks[1].name && !MountSmallDisk(folder / "")) _exit(2);
-                SaveManyKeys();
-                if (fullAtStart) disk.fill();
-                int played = 0;
-                {
-                    Prefs prefs(path);
-                    if (!fullAtStart) disk.fill();
-                    for (int i = 1; i <= 3; ++i) {
-                        prefs.SetInt("key1", 100 + i);
-                        prefs.Commit();
-                    }
-                    played = prefs.GetInt("key1");
-                }
-                disk.empty();
-                _exit(played == 103 && Prefs(path).GetInt("key1") == 1 ? 0 : 1);
-            };
-            EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(0),
-                        fmt::format("^[^\n]*cannot be written \\([^\n]*{}\\)[^\n]*\n$", disk.said));
-        }
-    }
+TEST_F(PrefsFileDeathTest, ASmallDiskKeepsWhatFitsAndIsReportedOnceWhenFull) {
+    if (!CanMountSmallDisk()) GTEST_SKIP() << "No small disk can be mounted here.";
+    const auto filler = folder / "filler";
+    ExpectRunningOutSaidOnce({[&] { PlaceOnSmallDisk("256k"); },
+                              [&] {
+                                  std::ofstream file(filler, std::ios::binary);
+                                  for (const std::string block(4096, 'x');
+                                       file.write(block.data(), block.size());)
+                                      file.flush();
+                              },
+                              [&] { fs::remove(filler); }, "the disk is full"});
+    ExpectEveryFrameKept([&] { PlaceOnSmallDisk("64k"); });
 }
 
 TEST_F(PrefsFileDeathTest, WhatIsNoFileIsLeftAloneAndTheGamePlaysFresh) {
@@ -291,6 +320,84 @@ TEST_F(PrefsFileDeathTest, WhatIsNoFileIsLeftAloneAndTheGamePlaysFresh) {
     }
 }
 
+TEST_F(PrefsFileDeathTest, WhatIsNoFileBesideTheSaveIsLeftAloneAndTheGamePlaysOn) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const fs::path beside = fs::path(path) += suffix;
+        const std::string said =
+            fmt::format("cannot be written \\(save.db{} beside it is a named pipe", suffix);
+        SCOPED_TRACE(suffix);
+        fs::remove(beside);
+        Prefs(path).SetInt("coins", 4);
+
+        // The save is read, and left as it is.
+        mkfifo(beside.c_str(), 0644);
+        const auto play = [&] {
+            alarm(10);  // Opening a pipe waits for a writer.
+            Prefs prefs(path);
+            prefs.SetInt("coins", prefs.GetInt("coins") + 1);
+            prefs.Commit();
+            _exit(prefs.GetInt("coins"));
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(5), fmt::format("^[^\n]*{}[^\n]*\n$", said));
+        EXPECT_EQ(fs::status(beside).type(), fs::file_type::fifo);
+        fs::remove(beside);
+        EXPECT_EQ(Prefs(path).GetInt("coins"), 4);
+
+        // The save is replaced in play, and the game would write it anew.
+        const auto playOn = [&] {
+            alarm(10);
+            Prefs prefs(path);
+            prefs.SetInt("coins", 5);
+            prefs.Commit();
+            for (const char* file : {"", "-wal"}) fs::remove(fs::path(path) += file);
+            mkfifo(beside.c_str(), 0644);
+            for (int coins = 6; coins <= 8; ++coins) {
+                prefs.SetInt("coins", coins);
+                prefs.Commit();
+            }
+            _exit(prefs.GetInt("coins"));
+        };
+        EXPECT_EXIT(playOn(), testing::ExitedWithCode(8),
+                    fmt::format("^[^\n]*deleted[^\n]*\n[^\n]*{}[^\n]*\n$", said));
+        fs::remove(beside);
+    }
+}
+
+TEST_F(PrefsFileDeathTest, ASaveThatCannotBeWrittenSaysWhy) {
+    const fs::path locked = folder / "locked";
+    struct Save {
+        const char* name;
+        std::function<fs::path()> place;  ///< In the game's process.
+        const char* said;
+    };
+    const Save saves[] = {
+        {"in a folder that the game may not write",
+         [&] {
+             fs::create_directory(locked);
+             fs::permissions(locked.parent_path(), fs::perms::owner_all | fs::perms::others_exec);
+             fs::permissions(locked, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+             // Else it may write anywhere.
+             if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                 _exit(2);
+             return locked / "save.db";
+         },
+         "Permission denied"},
+        // A file of the system's own, whose file system has no room to speak of.
+        {"the memory of the game", [] { return fs::path("/proc/self/mem"); }, "disk I/O error"},
+    };
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.name);
+        const auto play = [&] {
+            Prefs prefs(save.place());
+            prefs.SetInt("coins", 5);
+            prefs.Commit();
+            _exit(prefs.GetInt("coins"));
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(5),
+                    fmt::format("^[^\n]*cannot be written \\({}\\)[^\n]*\n$", save.said));
+    }
+}
+
 TEST_F(PrefsFile, ASecondCopyOfTheGameIsKeptOffTheSaveUntilTheFirstEnds) {
     const Signal opened, tried, bought;
     const pid_t first = fork();
@@ -321,9 +428,18 @@ TEST_F(PrefsFile, ASecondCopyOfTheGameIsKeptOffTheSaveUntilTheFirstEnds) {
     EXPECT_EQ(Prefs(path).GetInt("coins"), 1205);
 }
 
-TEST_F(PrefsFile, ASaveDeletedWhileTheGameRunsIsWrittenAnewWhole) {
-    for (const bool withLog : {false, true}) {
-        SCOPED_TRACE(withLog ? "with its log" : "alone");
+TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"deleted", [&] { fs::remove(path); }},
+        {"deleted",
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(path) += suffix);
+         }},
+        {"cut from [0-9]+ bytes to 0", [&] { fs::resize_file(path, 0); }},
+        {"cut from [0-9]+ bytes to 4096", [&] { fs::resize_file(path, 4096); }},
+    };
+    for (const auto& [said, harm] : harms) {
+        SCOPED_TRACE(said);
         fs::remove(path);
         testing::internal::CaptureStderr();
         {
@@ -331,30 +447,78 @@ TEST_F(PrefsFile, ASaveDeletedWhileTheGameRunsIsWrittenAnewWhole) {
             prefs.SetInt("coins", 1);
             prefs.SetString("name", "Ann");
             prefs.Commit();
-            for (const char* suffix : {"", "-wal", "-shm"}) {
-                if (withLog || *suffix == 0) fs::remove(fs::path(path) += suffix);
-            }
+            harm();
             prefs.SetInt("coins", 2);
             prefs.Commit();
             prefs.SetInt("coins", 3);
             prefs.Commit();
         }
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("^[^\n]*deleted[^\n]*\n$"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex(fmt::format("^[^\n]*{}[^\n]*\n$", said)));
         const Prefs prefs(path);
         EXPECT_EQ(prefs.GetInt("coins"), 3);
         EXPECT_EQ(prefs.GetString("name"), "Ann");
+        EXPECT_FALSE(fs::exists(folder / "save.db.damaged-1"));
     }
 }
 
-TEST_F(PrefsFile, TheLogOfChangesStaysSmallHoweverLongTheGameIsPlayed) {
-    Prefs prefs(path);
-    for (int key = 0; key < 300; ++key)
-        prefs.SetString("key" + std::to_string(key), "some forty bytes of text");
-    for (int frame = 0; frame < 1000; ++frame) {
-        prefs.SetInt("key" + std::to_string(frame * 7 % 300), frame);
+TEST_F(PrefsFile, ARewriteThatFailsIsTriedAgainAtEachCommitUntilItIsWritten) {
+    testing::internal::CaptureStderr();
+    {
+        Prefs prefs(path);
+        prefs.SetString("name", "Ann");
+        prefs.Commit();
+        for (const char* suffix : {"", "-wal"}) fs::remove(fs::path(path) += suffix);
+        fs::create_directory(path);
+        for (int coins = 1; coins <= 3; ++coins) {
+            prefs.SetInt("coins", coins);
+            prefs.Commit();
+        }
+        fs::remove(path);
+        prefs.SetInt("coins", 4);
         prefs.Commit();
     }
-    EXPECT_LT(fs::file_size(fs::path(path) += "-wal"), 128 << 10);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::MatchesRegex("^[^\n]*deleted[^\n]*\n[^\n]*cannot be written \\(it is a folder[^\n]*\n$"));
+    const Prefs prefs(path);
+    EXPECT_EQ(prefs.GetInt("coins"), 4);
+    EXPECT_EQ(prefs.GetString("name"), "Ann");
+}
+
+TEST_F(PrefsFileDeathTest, NoOtherProgramCanMakeTheLogGrowOrBringTheGameDown) {
+    const fs::path index = fs::path(path) += "-shm";
+    const std::pair<const char*, std::function<void(int)>> others[] = {
+        {"none", [](int) {}},
+        {"a reader that never finishes",
+         [&](int frame) {
+             if (frame != 1) return;
+             sqlite3* reader = nullptr;
+             sqlite3_open(path.c_str(), &reader);
+             sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+         }},
+        {"one that empties the log's index",
+         [&](int frame) {
+             if (frame % 100 == 50) WriteFile(index, "");
+         }},
+    };
+    for (const auto& [other, meddle] : others) {
+        SCOPED_TRACE(other);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(path) += suffix);
+        const auto play = [&] {
+            Prefs prefs(path);
+            for (int key = 0; key < 300; ++key)
+                prefs.SetString("key" + std::to_string(key), "some forty bytes of text");
+            for (int frame = 0; frame < 1000; ++frame) {
+                prefs.SetInt("key" + std::to_string(frame * 7 % 300), frame);
+                prefs.Commit();
+                meddle(frame);
+            }
+            _exit(fs::file_size(fs::path(path) += "-wal") < 128 << 10 ? 0 : 1);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^$");
+        EXPECT_EQ(Prefs(path).GetInt("key" + std::to_string(999 * 7 % 300)), 999);
+    }
 }
 
 /// Buys one item after another for ever, and reports each finished purchase down the pipe.

@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,6 +26,8 @@ namespace fs = std::filesystem;
 
 /// The save itself, and the files in which SQLite keeps its latest changes.
 constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
+/// The files that SQLite opens beside the save as it needs them.
+constexpr const char* kSuffixesBeside[] = {"-wal", "-shm", "-journal"};
 /// How long a start waits for another program that has the file locked. A frame never waits.
 constexpr int kOpenPatienceMs = 1000;
 /// The one table. A file that holds any other shape of it is not a save, however its statement was written.
@@ -33,9 +37,9 @@ constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, v
 /// stays near 64 KB however long the game is played.
 constexpr int kLogPages = 16;
 constexpr int kLogBytes = 64 << 10;
-/// A write that fails with less room than this left, on the disk or under the limit on a file's size, failed
-/// for want of room.
-constexpr uintmax_t kLeastRoom = 1 << 20;
+/// A write that fails with less room than a full log left, on the disk or under the limit on a file's size,
+/// failed for want of room.
+constexpr uintmax_t kLeastRoom = kLogBytes;
 
 class SaveError : public std::runtime_error {
 public:
@@ -162,9 +166,11 @@ public:
         struct stat found {};
         if (stat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) throw NotAFile(found.st_mode);
         descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (descriptor < 0 && (errno == EACCES || errno == EROFS))
+        const int refusal = errno;
+        if (descriptor < 0 && (refusal == EACCES || refusal == EROFS))
             descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) throw SaveError(std::strerror(errno), false);
+        // With no file to read either, the reason is why none could be made.
+        if (descriptor < 0) throw SaveError(std::strerror(errno == ENOENT ? refusal : errno), false);
         // It may have been swapped for something else in between.
         if (fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
             close(descriptor);
@@ -184,6 +190,15 @@ public:
     bool IsDeleted() const {
         struct stat status {};
         return fstat(descriptor, &status) == 0 && status.st_nlink == 0;
+    }
+
+    uintmax_t Size() const {
+        struct stat status {};
+        return fstat(descriptor, &status) == 0 ? static_cast<uintmax_t>(status.st_size) : 0;
+    }
+
+    void Empty() const {
+        if (ftruncate(descriptor, 0) != 0) throw SaveError(std::strerror(errno), false, true);
     }
 
     /// A path that holds something other than a file.
@@ -208,6 +223,11 @@ public:
         sqlite3_busy_timeout(opened, kOpenPatienceMs);
         // Until the file has proved sound, closing must not write to it.
         SetCheckpointOnClose(false);
+        // Set before the first access, this keeps the index of the log in the game's memory rather than in a
+        // file mapped beside the save, which another program could cut short under it. It also keeps other
+        // programs from reading, and so from holding the log open while it grows. `FileClaim` already keeps
+        // other copies of the game out.
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
     }
 
     bool IsReadOnly() const { return sqlite3_db_readonly(connection.get(), "main") == 1; }
@@ -255,6 +275,17 @@ public:
 
     void RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
+    void SetCheckpointOnClose(bool enabled) {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+    }
+
+    /// Folds the whole log into the file and cuts the log to nothing, which frees the room that it held.
+    void FoldLog() {
+        Check(sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                        nullptr),
+              connection.get());
+    }
+
 private:
     /// Only the game's table and the index of its key, besides the statistics that SQLite gathers for its
     /// query planner. A table of another shape reads values wrongly or refuses them, and a trigger or a view
@@ -295,12 +326,22 @@ private:
     void Execute(const char* sql) {
         Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), connection.get());
     }
-    void SetCheckpointOnClose(bool enabled) {
-        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
-    }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
 };
+
+/// What stands beside the save that is no file, if anything does. SQLite opens those files as it needs them,
+/// and opening a pipe would wait for ever.
+std::optional<std::string> NoFileBeside(const fs::path& path) {
+    for (const char* suffix : kSuffixesBeside) {
+        const fs::path file = WithSuffix(path, suffix);
+        struct stat found {};
+        if (stat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
+            return fmt::format("{} beside it is {}, not a file", file.filename().string(),
+                               KindOf(found.st_mode));
+    }
+    return std::nullopt;
+}
 
 class SqliteSaveFile final : public SaveFile {
 public:
@@ -313,21 +354,25 @@ private:
     PrefValues OpenAndRead();
     PrefValues ReadWithoutWriting() const;
     void ReplaceDamagedFile(std::string_view damage);
+    void NoticeHarm();
+    void Write(const PrefValues& values, const std::set<std::string>& keys);
     void WriteAnew(const PrefValues& values);
     void WarnOnce(std::string_view reason);
     std::string ReasonFor(const std::runtime_error& error) const;
+    std::optional<std::string> RoomThatRanOut() const;
 
     fs::path path;
     std::unique_ptr<FileClaim> claim;
     std::unique_ptr<Database> database;  ///< Closed before the claim is let go.
-    bool warned = false;
+    uintmax_t sizeLeft = 0;              ///< The file's size when the game last wrote to it.
+    bool rewriteDue = false;             ///< Until the whole state has gone into a new file.
+    std::set<std::string, std::less<>> said;
 };
 
 PrefValues SqliteSaveFile::Load() {
     try {
         return OpenAndRead();
     } catch (const FileClaim::NotAFile& error) {
-        warned = true;
         LogWarning(
             "The save {} cannot be opened ({}). It is left alone, and the game starts fresh without keeping "
             "its progress.",
@@ -344,13 +389,16 @@ PrefValues SqliteSaveFile::Load() {
 }
 
 bool SqliteSaveFile::Store(const PrefValues& values, const std::set<std::string>& keys) {
-    if (!database) return false;
+    if (!database && !rewriteDue) return false;
     try {
-        if (claim->IsDeleted()) {
+        if (!rewriteDue) NoticeHarm();
+        if (rewriteDue) {
             WriteAnew(values);
+            rewriteDue = false;
         } else {
-            database->Write(values, keys);
+            Write(values, keys);
         }
+        sizeLeft = claim->Size();
         return true;
     } catch (const std::runtime_error& error) {
         if (database) database->RollBack();
@@ -364,6 +412,7 @@ PrefValues SqliteSaveFile::OpenAndRead() {
     fs::create_directories(path.parent_path(), ignored);
 
     claim = std::make_unique<FileClaim>(path);
+    if (std::optional<std::string> reason = NoFileBeside(path)) throw SaveError(*reason, false);
     auto opened = std::make_unique<Database>(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (opened->IsReadOnly()) throw SaveError("it is read-only", false);
     // A save cut down to a few bytes also has no tables, but it must not pass for a new one.
@@ -371,12 +420,13 @@ PrefValues SqliteSaveFile::OpenAndRead() {
     PrefValues values = opened->ReadAll();
     opened->PrepareForWriting();
     database = std::move(opened);
+    sizeLeft = claim->Size();
     return values;
 }
 
 PrefValues SqliteSaveFile::ReadWithoutWriting() const {
     // Read the ordinary way, a read-only save would get a read-only log beside it, and be stuck with that.
-    const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal"));
+    const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal")) && !NoFileBeside(path);
     try {
         return Database(hasLog ? path.string() : ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
             .ReadAll();
@@ -400,16 +450,49 @@ void SqliteSaveFile::ReplaceDamagedFile(std::string_view damage) {
     }
 }
 
-/// The player deleted the save while the game ran: what is written after that goes into a file that no longer
-/// has a name, and is lost at the end. So the whole of the game's state goes into a new one.
+/// Another program may have deleted the file or cut it short since the game last wrote to it. Either way,
+/// what the game writes into it then is lost, and the whole state must go into a new file.
+void SqliteSaveFile::NoticeHarm() {
+    if (claim->IsDeleted()) {
+        LogWarning("The save {} was deleted while the game ran. The game writes it anew.", path.string());
+        rewriteDue = true;
+        return;
+    }
+    const uintmax_t size = claim->Size();
+    if (size >= sizeLeft) return;
+    LogWarning("The save {} was cut from {} bytes to {} while the game ran. The game writes it anew.",
+               path.string(), sizeLeft, size);
+    rewriteDue = true;
+    // Folded into what is left of the file, the log would make a damaged one of it. What is left is the
+    // game's own, and all of it is in memory.
+    database->SetCheckpointOnClose(false);
+    database.reset();
+    fs::remove(WithSuffix(path, "-wal"));
+    claim->Empty();
+}
+
+/// A commit that fails for want of room is tried once more after the log has been folded into the file and
+/// cut to nothing, which frees the room that the log held.
+void SqliteSaveFile::Write(const PrefValues& values, const std::set<std::string>& keys) {
+    try {
+        database->Write(values, keys);
+    } catch (const SaveError& error) {
+        if (!error.failedToStore || !RoomThatRanOut()) throw;
+        database->RollBack();
+        database->FoldLog();
+        database->Write(values, keys);
+    }
+}
+
+/// Once the save is gone or spoiled, the whole of the game's state goes into a new one, and is tried again at
+/// each commit until it is written.
 void SqliteSaveFile::WriteAnew(const PrefValues& values) {
-    LogWarning("The save {} was deleted while the game ran. The game writes it anew.", path.string());
     database.reset();
     claim.reset();
     OpenAndRead();
     std::set<std::string> keys;
     for (const auto& entry : values) keys.insert(entry.first);
-    database->Write(values, keys);
+    Write(values, keys);
 }
 
 /// SQLite calls a full disk "disk I/O error" where it meets it in the log's index, and a file at the limit on
@@ -417,10 +500,16 @@ void SqliteSaveFile::WriteAnew(const PrefValues& values) {
 std::string SqliteSaveFile::ReasonFor(const std::runtime_error& error) const {
     const auto* failure = dynamic_cast<const SaveError*>(&error);
     if (!failure || !failure->failedToStore) return error.what();
+    return RoomThatRanOut().value_or(error.what());
+}
 
+/// Whether the disk or the limit on a file's size has too little room left for the log to grow, if either
+/// has.
+std::optional<std::string> SqliteSaveFile::RoomThatRanOut() const {
     std::error_code unknown;
     const fs::space_info disk = fs::space(path.has_parent_path() ? path.parent_path() : ".", unknown);
-    if (!unknown && disk.available < kLeastRoom) return "the disk is full";
+    // A file system with no room at all, like the one that shows the system's processes, holds no files.
+    if (!unknown && disk.capacity > 0 && disk.available < kLeastRoom) return "the disk is full";
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
         uintmax_t largest = 0;
@@ -428,11 +517,11 @@ std::string SqliteSaveFile::ReasonFor(const std::runtime_error& error) const {
             largest = std::max(largest, SizeOf(WithSuffix(path, suffix)));
         if (largest + kLeastRoom > limit.rlim_cur) return "the file has grown to the largest size allowed";
     }
-    return error.what();
+    return std::nullopt;
 }
 
 void SqliteSaveFile::WarnOnce(std::string_view reason) {
-    if (std::exchange(warned, true)) return;
+    if (!said.emplace(reason).second) return;
     LogWarning("The save {} cannot be written ({}). The game goes on, but new progress may not be kept.",
                path.string(), reason);
 }
