@@ -49,6 +49,8 @@ function countPlayedTime() {
 
 class Phone {
     errors = [];
+    /** What the game has logged, when it was opened to log all. */
+    logged = [];
     /** The viewport, whether it is a phone's (touch, and a mobile browser) and the notch's insets. */
     screen = upright;
 
@@ -79,20 +81,21 @@ class Phone {
 
     /**
      * Opens the game on a screen like `upright`, and waits for its home screen. The save is fresh, or begins with
-     * the integers of `save`.
+     * the integers of `save`. A `verbose` game logs all that it does to `logged`.
      */
-    async open(screen = upright, save = {}) {
+    async open(screen = upright, { save = {}, verbose = false } = {}) {
         this.screen = screen;
         await this.page?.context().close();
         this.page = await this.#newPage(countPlayedTime);
         const entries = JSON.stringify(Object.entries(save).map(([key, integer]) => ({ key, integer })));
         await this.page.addInitScript(([name, text]) => localStorage.getItem(name) ?? localStorage.setItem(name, text),
             [saveName, entries]);
-        this.page.on('console', (line) => line.type() === 'error' && this.errors.push(line.text()));
+        this.logged = [];
+        this.page.on('console', (line) => (line.type() === 'error' ? this.errors : this.logged).push(line.text()));
         this.page.on('pageerror', (error) => this.errors.push(error.stack ?? String(error)));
         this.devtools = await this.page.context().newCDPSession(this.page);
         await this.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: screen.notch ?? {} });
-        await this.page.goto(this.url);
+        await this.page.goto(verbose ? `${this.url}?verbose` : this.url);
         await this.#awaitHome();
     }
 

@@ -119,7 +119,7 @@ test('a phone held sideways is asked to turn upright, and the round waits for it
 
 test('turning the phone while the rating is asked for leaves it asked for', async () => {
     // The rating is asked for as the board of the second round is left. The round is lost as above.
-    await phone.open(upright, { ROUND: 1 });
+    await phone.open(upright, { save: { ROUND: 1 }, verbose: true });
     await phone.tap(startButton);
     await phone.playFor(0.3);
     await phone.touch('touchStart', thumb);
@@ -133,10 +133,13 @@ test('turning the phone while the rating is asked for leaves it asked for', asyn
     await phone.playFor(3);
     await phone.screenshot('rating');
 
+    // A game that hears of a pause sets its reminders anew for the time away, and says so in its log.
+    const before = phone.logged.length;
     await phone.turn(sideways);
     await phone.playFor(2);
     await phone.turn(upright);
     await phone.playFor(2);
+    assert.deepEqual(phone.logged.slice(before).filter((line) => line.includes('Notifications cancelled')), []);
     assert.equal(await phone.saved('RATE_STATE'), undefined);
     await phone.tap(laterButton);
     await phone.playFor(1);
