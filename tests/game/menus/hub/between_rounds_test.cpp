@@ -165,6 +165,23 @@ TEST_F(BetweenRounds, TheTripleScoreIsStoredInTheFrameThatPaysIt) {
     ExpectStored({{"PLAYER_RANK", 1455}, {"TOTAL_SCORE", 2000}, {"WON_ROUNDS", 2}});
 }
 
+// A game killed in any frame keeps the place with the score shown beside it, or neither: else the next board
+// shows the player above a rival with a higher score.
+TEST_F(BetweenRounds, EveryFrameStoresThePlaceWithItsScore) {
+    using Standing = std::pair<int, int>;
+    const std::vector<Standing> whole{{0, 0}, {1500, 0}, {1485, 41}, {1455, ScoreData::ScoreAt(45) + 1}};
+    CheckEveryCommit([&](const PrefValues& saved) {
+        const Standing standing{IntIn(saved, "PLAYER_RANK"), IntIn(saved, "PREVIOUS_SCORE")};
+        if (Contains(whole, standing)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "place " << standing.first << " with score " << standing.second;
+    });
+    Enter(true);
+    ASSERT_TRUE(Tap("TripleScore"));
+    AwaitButton("Next");
+    const Standing last{prefs().GetInt("PLAYER_RANK"), prefs().GetInt("PREVIOUS_SCORE")};
+    EXPECT_EQ(last, whole.back());
+}
+
 TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
     for (const bool leaves : {false, true}) {
         Store({{"ScoredCoins", 0}, {"BAR_SESSION", 0}, {"PLAYER_STAGE", 4}});
