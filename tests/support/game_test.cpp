@@ -50,11 +50,15 @@ bool GameTest::CanTap(std::string_view buttonName) { return Ui::Get().TapPoint(b
 
 bool GameTest::Tap(std::string_view buttonName, Duration limit) {
     if (!AdvanceUntil([&] { return CanTap(buttonName); }, limit)) return false;
-    Input::Get().PressFinger(*Ui::Get().TapPoint(buttonName));
+    TapAt(*Ui::Get().TapPoint(buttonName));
+    return true;
+}
+
+void GameTest::TapAt(Vec2 point) {
+    Input::Get().PressFinger(point);
     Step();
     Input::Get().LiftFinger();
     Step(2);  // What the tap sets off covers the screen from the frame after.
-    return true;
 }
 
 bool GameTest::Shows(std::string_view text) { return Contains(Ui::Get().VisibleTexts(), text); }

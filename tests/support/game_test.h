@@ -39,6 +39,8 @@ protected:
 
     /// Waits until it can, and taps it as a finger would. False if the button does not come in time.
     bool Tap(std::string_view buttonName, Duration limit = 20s);
+    /// A finger's tap on that point of the screen, whatever lies there.
+    void TapAt(Vec2 point);
 
     /// Whether exactly this text is on the screen.
     static bool Shows(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widget.h"
 #include "game/core/save/save_data.h"
 #include "game/menus/hub/panel_manager.h"
 #include "game/presentation/effects/outline_remover.h"
@@ -15,6 +16,7 @@ constexpr float kThanksSeconds = 0.8f;
 }  // namespace
 
 void RatingPanel::OnCreate() {
+    taps = Owner().GetOrAdd<CanvasGroup>();
     CallAfter(kOutlineDelay, &RatingPanel::ThinOutlines);
     if (!Application::Get().HasStore()) return;
     Application::Get().PauseChanged.Subscribe(this, [this](bool paused) {
@@ -31,6 +33,7 @@ void RatingPanel::StarButtonClicked(int siblingIndex) {
     if (Application::Get().HasStore()) {
         RateButtonClicked();
     } else if (!closing) {
+        taps->interactable = false;
         closing = StartRoutine(CloseAfterThanks());
     }
 }
@@ -46,6 +49,7 @@ void RatingPanel::RateButtonClicked() {
 
 void RatingPanel::ClosePanel(bool isRated) {
     SaveData::Instance().SaveRateState(isRated);
+    taps->interactable = true;
     Owner().SetActive(false);
     PanelManager::instance->ContinueChain();
 }

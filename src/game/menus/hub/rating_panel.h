@@ -5,8 +5,11 @@
 
 namespace dustup {
 
+class CanvasGroup;
+
 /// Five stars, any of which leads to the game's store page, where there is one: coming back to the game then
-/// counts as having rated. Without a store a star is thanks enough, and the panel closes as rated.
+/// counts as having rated. Without a store a star is thanks enough, and the panel closes as rated; until it
+/// does it takes no other tap, so that "Later" cannot undo the rating.
 class RatingPanel : public Component {
 public:
     Ref<GameObject> starsPanel;  ///< Each child has an `Image`.
@@ -27,6 +30,7 @@ private:
     Routine CloseAfterThanks();
 
     Ref<RunningRoutine> closing;
+    Ref<CanvasGroup> taps;
 };
 
 }  // namespace dustup

@@ -62,8 +62,11 @@ LeaderBoard::Standing LeaderBoard::StoreClimb(bool updating) {
     if (gameData.isWon) {
         newRealRank = before.realRank + placesPerWin * (updating ? kExtraClimbs : 1);
         newScore = ScoreData::ScoreAt(newRealRank);
+        // The place and the score beside it go in one frame: a game killed between them would show the
+        // player above a rival with a higher score.
         gameData.SavePlayerRank(newIndex);
         gameData.SaveRealRank(newRealRank);
+        SaveData::Instance().SavePreviousScore(ScoreToStore());
     }
     return before;
 }
@@ -95,7 +98,6 @@ void LeaderBoard::StartAllVfx() {
 // --- After the climb ---
 
 void LeaderBoard::Placement() {
-    SaveData::Instance().SavePreviousScore(ScoreToStore());
     if (goNext) {
         ActiveLoseNextButton();
         CheckGameFinished();
@@ -134,7 +136,6 @@ bool LeaderBoard::CheckGameFinished() {
 }
 
 void LeaderBoard::NoThansButtonClicked() {
-    SaveData::Instance().SavePreviousScore(ScoreToStore());
     // A player who is quicker than the no-thanks button has reached the top all the same.
     if (!CheckGameFinished()) LoseMenuNextButtonClicked();
 }

@@ -37,11 +37,12 @@ void MobileNotifications::Schedule(int id, std::string channelId, std::chrono::h
     NotificationCenter::Get().Send(reminders.back().notification, reminders.back().channelId, id);
 }
 
-/// Cancelling takes all reminders at once, so which of them stand must be known beforehand.
+/// Cancelling takes all reminders at once, so which of them stand must be known beforehand. One that has
+/// fired is done with: sent again, with its time in the past, it would be shown again at every pause.
 void MobileNotifications::OnApplicationPause(bool /*paused*/) {
     NotificationCenter& center = NotificationCenter::Get();
     std::erase_if(reminders, [&](const Reminder& each) {
-        return center.Status(each.id) == NotificationStatus::Unknown;
+        return center.Status(each.id) != NotificationStatus::Scheduled;
     });
     if (reminders.empty()) return;
 

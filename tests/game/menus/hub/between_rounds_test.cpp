@@ -1,8 +1,10 @@
 #include "engine/base/lists.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/core/results/record.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
@@ -163,6 +165,23 @@ TEST_F(BetweenRounds, TheTripleScoreIsStoredInTheFrameThatPaysIt) {
     ExpectStored({{"PLAYER_RANK", 1455}, {"TOTAL_SCORE", 2000}, {"WON_ROUNDS", 2}});
 }
 
+// A game killed in any frame keeps the place with the score shown beside it, or neither: else the next board
+// shows the player above a rival with a higher score.
+TEST_F(BetweenRounds, EveryFrameStoresThePlaceWithItsScore) {
+    using Standing = std::pair<int, int>;
+    const std::vector<Standing> whole{{0, 0}, {1500, 0}, {1485, 41}, {1455, ScoreData::ScoreAt(45) + 1}};
+    CheckEveryCommit([&](const PrefValues& saved) {
+        const Standing standing{IntIn(saved, "PLAYER_RANK"), IntIn(saved, "PREVIOUS_SCORE")};
+        if (Contains(whole, standing)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "place " << standing.first << " with score " << standing.second;
+    });
+    Enter(true);
+    ASSERT_TRUE(Tap("TripleScore"));
+    AwaitButton("Next");
+    const Standing last{prefs().GetInt("PLAYER_RANK"), prefs().GetInt("PREVIOUS_SCORE")};
+    EXPECT_EQ(last, whole.back());
+}
+
 TEST_F(BetweenRounds, TripleCoinsArePaidOnTopEvenIfThePlayerLeavesAtOnce) {
     for (const bool leaves : {false, true}) {
         Store({{"ScoredCoins", 0}, {"BAR_SESSION", 0}, {"PLAYER_STAGE", 4}});
@@ -268,13 +287,34 @@ TEST_F(BetweenRounds, TheRatingComesAtItsRoundsUntilThePlayerHasRated) {
         if (each.due) {
             // There is no store page to go to: the stars light, and that is the rating.
             EXPECT_EQ(LitStars(), (std::vector{true, true, true, false, false}));
-            EXPECT_TRUE(CanTap("Later"));
             Advance(0.9s);
             ExpectStored({{"RATE_STATE", 1}});
             EXPECT_EQ(Application::Get().LastOpenedUrl(), "");
         }
         ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
     }
+}
+
+// "Later" out of habit, or a second thought on the stars, must not undo a rating while its thanks show.
+TEST_F(BetweenRounds, AStarTakesNoOtherTapWhileItsThanksShow) {
+    Store({{"ROUND", 2}, {"PLAYER_STAGE", 24}, {"BAR_SESSION", 0}});
+    Enter(false);
+    ASSERT_TRUE(Tap("Next"));
+    AwaitButton("Later");
+    const Vec2 later = *Ui::Get().TapPoint("Later");
+    const Vec2 fifthStar = *Ui::Get().TapPoint("Star5");
+
+    ASSERT_TRUE(Tap("Star3"));
+    TapAt(later);
+    TapAt(fifthStar);
+    Input::Get().PressKey(Key::Back);
+    Step();
+    EXPECT_EQ(LitStars(), (std::vector{true, true, true, false, false}));
+    EXPECT_FALSE(prefs().HasKey("RATE_STATE"));
+
+    Advance(0.8s);
+    ExpectStored({{"RATE_STATE", 1}});
+    ASSERT_TRUE(ArriveAt("Level_1_Hospital"));
 }
 
 /// A phone that has the game from a store, as no build of it does yet.

@@ -31,6 +31,14 @@ TEST_F(Services, RemindersSurviveAPauseAndGiveWayToADailyOne) {
     EXPECT_EQ(Reminders(), (HoursById{{847326, 24}}));
 }
 
+// A reminder that has fired is the device's to show; sent again, it would be shown again at every pause.
+TEST_F(Services, APauseSendsAgainOnlyTheRemindersStillAhead) {
+    BootWithEmptyMaps();
+    WallClock::Get().Advance(2h);
+    Application::Get().SetPaused(true);
+    EXPECT_EQ(Reminders(), (HoursById{{847325, 21}}));
+}
+
 TEST_F(Services, ARoundIsReportedAtItsStartAndItsEnd) {
     std::vector<std::string> events;
     Platform::Get().analytics.Logged.Subscribe(&World::Get(),
