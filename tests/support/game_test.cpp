@@ -5,10 +5,12 @@
 #include "engine/base/lists.h"
 #include "engine/platform/save_file.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/flow/maps.h"
 #include "game/menus/videos/ads_controller.h"
+#include "game/presentation/fly_ins/counter_roll.h"
 
 namespace dustup {
 
@@ -79,15 +81,34 @@ int GameTest::IntIn(const PrefValues& values, std::string_view key) {
                                                                                : 0;
 }
 
-void GameTest::CheckEveryCommit(std::function<testing::AssertionResult(const PrefValues&)> check) {
-    afterEachFrame = [this, check = std::move(check), frame = 0, failed = false]() mutable {
+void GameTest::CheckEveryFrame(std::function<testing::AssertionResult()> check) {
+    afterEachFrame = [check = std::move(check), frame = 0, failed = false]() mutable {
         ++frame;
         if (failed) return;
-        const testing::AssertionResult result = check(Committed());
+        const testing::AssertionResult result = check();
         failed = !result;
-        if (failed)
-            ADD_FAILURE() << "The save after frame " << frame << " of the check: " << result.message();
+        if (failed) ADD_FAILURE() << "After frame " << frame << " of the check: " << result.message();
     };
+}
+
+void GameTest::CheckEveryCommit(std::function<testing::AssertionResult(const PrefValues&)> check) {
+    CheckEveryFrame([this, check = std::move(check)]() -> testing::AssertionResult {
+        const testing::AssertionResult result = check(Committed());
+        if (result) return result;
+        return testing::AssertionFailure() << "the save: " << result.message();
+    });
+}
+
+void GameTest::CheckCountsTowards(Ref<Text> counter, std::function<int()> balance) {
+    CheckEveryFrame([counter, balance = std::move(balance), before = ShownNumber(*counter)]() mutable {
+        const int shown = ShownNumber(*counter);
+        const int now = balance();
+        const bool between = std::min(before, now) <= shown && shown <= std::max(before, now);
+        const int last = std::exchange(before, shown);
+        if (between) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the counter shows " << shown << " after " << last << ", with " << now << " in the balance";
+    });
 }
 
 void GameTest::CheckStoredTogether(const std::string& recordKey, const std::string& paidKey, int unpaid,

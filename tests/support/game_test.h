@@ -10,6 +10,8 @@
 
 namespace dustup {
 
+class Text;
+
 /// The real game with no window, on a fresh save. To start from another save, write to `prefs()` before
 /// booting.
 class GameTest : public EngineTest {
@@ -50,9 +52,13 @@ protected:
     PrefValues Committed() const;
     static int IntIn(const PrefValues& values, std::string_view key);
 
-    /// From now on, checks after every frame that what the save file holds passes `check`, and reports the
-    /// first frame that fails.
+    /// From now on, checks after every frame that `check` passes, and reports the first frame that fails.
+    void CheckEveryFrame(std::function<testing::AssertionResult()> check);
+    /// The same for what the save file holds.
     void CheckEveryCommit(std::function<testing::AssertionResult(const PrefValues&)> check);
+    /// The same for a counter of a balance: each frame it shows a number between what it showed the frame
+    /// before and what the balance holds now, so that it only ever moves towards the balance.
+    void CheckCountsTowards(Ref<Text> counter, std::function<int()> balance);
     /// From now on, checks after every frame that the save holds `paidKey` at `unpaid` while `recordKey` is
     /// unset, and at `paid` once it is 1: a game killed in any frame keeps the record with its payment, or
     /// neither.

@@ -243,13 +243,13 @@ void PanelManager::UpdateCurrentEarnedCoins() {
     // In the frame of the video's reward, so that a game killed while they fly keeps them.
     GameData& gameData = *GameData::instance;
     const int before = SaveData::Instance().GetCurrentScoredCoins();
-    tripledCoins = gameData.earnedCoins;
-    gameData.SaveEarnedCoins(3 * tripledCoins);
+    coinsBeforeTriple = gameData.earnedCoins;
+    gameData.SaveEarnedCoins(3 * coinsBeforeTriple);
     uICollectionVFX->StartCollectingTriple3(true, SaveData::Instance().GetCurrentScoredCoins() - before);
 }
 
 void PanelManager::StartIncreaseTriple3() {
-    StartRoutine(RollCounter(levelCoinsText, tripledCoins, 3 * tripledCoins));
+    StartRoutine(RollCounter(levelCoinsText, coinsBeforeTriple, 3 * coinsBeforeTriple));
 }
 
 }  // namespace dustup

@@ -107,7 +107,7 @@ private:
 
     Ref<UICollectionVFX> uICollectionVFX;
     Ref<Text> levelCoinsText;
-    int tripledCoins = 0;       ///< The round's coins before the triple-coins video.
+    int coinsBeforeTriple = 0;  ///< The round's coins before the triple-coins video.
     bool alreadyShown = false;  ///< The rating pop-up, in this visit.
     bool popupPermission = true;
 };

@@ -1,8 +1,14 @@
 #include "content/screens/fly_in_icons.h"
 #include "content/screens/kit/kit.h"
 #include "engine/platform/application.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/text.h"
+#include "game/core/flow/level_loader.h"
+#include "game/core/save/bank.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
+#include "game/economy/catalogue/item_template.h"
+#include "game/menus/videos/ads_controller.h"
 #include "game/presentation/fly_ins/global_coin_vfx.h"
 #include "game/presentation/fly_ins/goin_collection_vfx.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
@@ -93,6 +99,71 @@ TEST_F(FlyIns, ARewardIsCreditedOnceHoweverItsFlightEnds) {
         Relaunch();
         EXPECT_EQ(prefs().GetInt("ScoredCoins"), 21);
         EXPECT_EQ(prefs().GetInt("GOIN"), 200);
+    }
+}
+
+// Gifts may overlap, and each that lands after a spend must count from what the spender showed, not down.
+TEST_F(FlyIns, ASpendLandsEveryRewardInTheAirAtOnce) {
+    Start();
+    for (const int prize : {300, 200}) {
+        SaveData::Instance().AddScoredCoins(prize);
+        gift->GiftInit(prize);
+        Advance(0.2s);
+    }
+    CheckCountsTowards(counter, [] { return SaveData::Instance().GetCurrentScoredCoins(); });
+    SaveData::Instance().AddScoredCoins(-400);
+    counter->SetNumber(100);  // As the shops' till shows a spend.
+    Advance(3s);
+    EXPECT_EQ(counter->String(), "100");
+}
+
+// A video's reward is in the balance before it lands, so a spend in its flight must not take the counter
+// below what it showed: the reward lands at once, and the spend is shown as every spend is.
+TEST_F(FlyIns, ASpendWhileARewardFliesKeepsTheCounterBetweenWhatItShowedAndTheBalance) {
+    struct Shop {
+        const char* name;
+        void (LevelLoader::*open)();
+        const char* scene;
+        const char* video;
+        std::string (*item)();  // The name of its card, once the catalogue is loaded.
+        Ref<Text> Bank::*counter;
+        int (*balance)();
+        int start;
+        int left;  // After the video and the purchase.
+    };
+    constexpr int kCherry = 0;
+    const Shop shops[] = {
+        // A video of 500 coins, and a skin of 500.
+        {"skins", &LevelLoader::LoadSkinScene, "SkinShopScene", "FreeCoins",
+         [] { return FindItemTemplate(kCherry)->prefab.name; }, &Bank::playerCurrentCoinsText,
+         [] { return SaveData::Instance().GetCurrentScoredCoins(); }, 100, 100},
+        // A video of 100 goin, and a decoration of 200.
+        {"decorations", &LevelLoader::LoadMagazineScene, "MagazineScene", "FreeGoin",
+         [] { return std::string("Water Cooler"); }, &Bank::playerCurrentGoinsText,
+         [] { return GameData::instance->GetGoin(); }, 100, 0},
+    };
+    for (const Shop& shop : shops) {
+        SCOPED_TRACE(shop.name);
+        prefs().DeleteAll();
+        prefs().SetInt("ScoredCoins", shop.start);
+        prefs().SetInt("GOIN", shop.start);
+        BootWithEmptyMaps();
+        (*LevelLoader::instance.*shop.open)();
+        ASSERT_TRUE(ArriveAt(shop.scene));
+        ASSERT_TRUE(Tap(shop.item()));
+        EXPECT_FALSE(CanTap("Buy")) << "too dear before the video";
+
+        const Ref<Text> counter = Bank::Instance().*shop.counter;
+        CheckCountsTowards(counter, shop.balance);
+        Platform::Get().videos.outcome = VideoOutcome::Reward;
+        ASSERT_TRUE(Tap(shop.video));
+        ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
+        EXPECT_EQ(counter->String(), std::to_string(shop.start)) << "the reward is in the air";
+        ASSERT_TRUE(Tap("Buy"));
+        EXPECT_EQ(shop.balance(), shop.left);
+        Advance(4s);
+        EXPECT_EQ(counter->String(), std::to_string(shop.left));
+        afterEachFrame = nullptr;
     }
 }
 
