@@ -8,6 +8,7 @@
 #include "engine/base/lists.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/ui.h"
 #include "playtest/game_driver.h"
 #include "playtest/json.h"
@@ -18,10 +19,8 @@ namespace {
 
 using testing::HasSubstr;
 
-class ScriptTest : public GameTest {
+class ScriptPlayer : public GameTest {
 protected:
-    ScriptTest() { BootWithEmptyMaps(); }
-
     std::string Play(const std::string& lines) {
         GameDriver driver(*engine);
         std::istringstream in(lines);
@@ -29,6 +28,17 @@ protected:
         RunScript(driver, in, out);
         return out.str();
     }
+};
+
+class ScriptTest : public ScriptPlayer {
+protected:
+    ScriptTest() { BootWithEmptyMaps(); }
+};
+
+/// With the first map built, and so its home overlay.
+class ScriptAtHomeTest : public ScriptPlayer {
+protected:
+    ScriptAtHomeTest() { Boot(); }
 };
 
 TEST_F(ScriptTest, ALineThatCannotBeCarriedOutSaysWhy) {
@@ -103,26 +113,36 @@ TEST_F(ScriptTest, SceneArrivesBeforeTheNextLine) {
     EXPECT_THAT(Play("scene 0\nstate"), HasSubstr(R"("scene": "Level_1_Hospital")"));
 }
 
-TEST_F(ScriptTest, StateSaysWhereAFingerMeetsEachButtonInPointsFromTheTopLeft) {
-    Screen::Get().pixelsPerPoint = 2;
-    const std::string state = Play("scene 29\nwait 1\nstate");
-    const std::vector<Ui::PressableButton> buttons = Ui::Get().PressableButtons();
-    ASSERT_GT(buttons.size(), 2u);
+// On a phone of 390 by 844 points, with the settings tray open over the end of the name pill. A tap just
+// inside each corner of an area, and one in its middle, press its button; the areas are a fingertip across.
+TEST_F(ScriptAtHomeTest, StateSaysWhereAFingerMeetsEachButtonInPointsFromTheTopLeft) {
+    constexpr float kPixelsPerPoint = 2;
+    constexpr float kFingertip = 44;  // Points.
+    Screen::Get().pixelsPerPoint = kPixelsPerPoint;
+    Screen::Get().Resize(780, 1688);
+    const std::string state = Play("wait 1\ntap Settings\nwait 1\nstate");
 
     const std::regex hit(
         R"re(\{"name": "([^"]*)", "area": \[([-.0-9]+), ([-.0-9]+), ([-.0-9]+), ([-.0-9]+)\]\})re");
-    auto found = std::sregex_iterator(state.begin(), state.end(), hit);
-    for (const Ui::PressableButton& button : buttons) {
-        ASSERT_NE(found, std::sregex_iterator()) << "no area for " << button.name;
-        const std::smatch area = *found;
-        ++found;
-        EXPECT_EQ(area[1], button.name);
-        const Rect& reach = button.reach;
-        const float expected[] = {reach.min.x / 2, (Screen::Get().Size().y - reach.max.y) / 2,
-                                  reach.Width() / 2, reach.Height() / 2};
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::stof(area[i + 2]), expected[i], 0.001f) << button.name;
+    std::vector<std::string> names;
+    for (auto found = std::sregex_iterator(state.begin(), state.end(), hit); found != std::sregex_iterator();
+         ++found) {
+        const std::smatch& area = *found;
+        const std::string name = area[1];
+        names.push_back(name);
+        const Vec2 topLeft{std::stof(area[2]), std::stof(area[3])};
+        const Vec2 size{std::stof(area[4]), std::stof(area[5])};
+        EXPECT_GE(size.x, kFingertip) << name;
+        EXPECT_GE(size.y, kFingertip) << name;
+        for (const Vec2& spot : {Vec2(0), Vec2(1), Vec2(0, 1), Vec2(1, 0), Vec2(0.5f)}) {
+            const Vec2 point = (topLeft + 0.5f + spot * (size - 1.0f)) * kPixelsPerPoint;
+            const Control* pressed = Ui::Get().ControlAt({point.x, Screen::Get().Size().y - point.y});
+            EXPECT_TRUE(pressed && pressed->Owner().name == name)
+                << name << " at " << spot.x << ", " << spot.y << " presses "
+                << (pressed ? pressed->Owner().name : "nothing");
+        }
     }
-    EXPECT_EQ(found, std::sregex_iterator());
+    EXPECT_THAT(names, testing::IsSupersetOf({"EditName", "Settings", "Sound", "Vibration"}));
 }
 
 TEST(JsonObject, EscapesTextAndRefusesNumbersThatAreNotFinite) {

@@ -16,15 +16,15 @@ std::vector<std::string> NamesOf(const std::vector<Ui::PressableButton>& buttons
     return names;
 }
 
-/// Where a finger meets each button: x, y, width and height in points, from the top left of the screen.
+/// Where a tap presses each button: x, y, width and height in points, from the top left of the screen.
 std::vector<JsonObject> HitAreasOf(const std::vector<Ui::PressableButton>& buttons) {
     const Screen& screen = Screen::Get();
     std::vector<JsonObject> hits;
     hits.reserve(buttons.size());
     for (const Ui::PressableButton& button : buttons) {
-        const Vec2 topLeft{button.reach.min.x, screen.Size().y - button.reach.max.y};
+        const Vec2 topLeft{button.area.min.x, screen.Size().y - button.area.max.y};
         const Vec2 corner = topLeft / screen.pixelsPerPoint;
-        const Vec2 size = button.reach.Size() / screen.pixelsPerPoint;
+        const Vec2 size = button.area.Size() / screen.pixelsPerPoint;
         hits.push_back(JsonObject()
                            .Add("name", button.name)
                            .Add("area", std::vector{corner.x, corner.y, size.x, size.y}));

@@ -1,6 +1,7 @@
 #include "engine/ui/touch_targets.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/ui/controls/button.h"
 
@@ -138,6 +139,62 @@ const TouchTargets::Target* TouchTargets::At(Vec2 point) const {
         if (targets[i].grows && targets[i].reach.Contains(point)) return &targets[i];
     }
     return shown;
+}
+
+Rect TouchTargets::Pressed(const Target& target) const {
+    if (!target.control) return {};
+
+    // What a finger meets changes only across the edges of the targets, so those edges cut the reach into
+    // cells, on each of which one control answers throughout.
+    std::array<std::vector<float>, 2> cuts;
+    for (const int axis : {0, 1}) {
+        std::vector<float>& edges = cuts[axis];
+        edges = {target.reach.min[axis], target.reach.max[axis]};
+        for (const Target& other : targets) {
+            for (const Rect& rect : {other.clip, other.shown, other.reach}) {
+                for (const float edge : {rect.min[axis], rect.max[axis]}) {
+                    if (edge > target.reach.min[axis] && edge < target.reach.max[axis]) edges.push_back(edge);
+                }
+            }
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    }
+    const std::size_t columns = cuts[0].size() - 1;
+    const std::size_t rows = cuts[1].size() - 1;
+    std::vector<bool> presses(columns * rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns; ++column) {
+            const Vec2 middle{(cuts[0][column] + cuts[0][column + 1]) / 2,
+                              (cuts[1][row] + cuts[1][row + 1]) / 2};
+            const Target* hit = At(middle);
+            presses[row * columns + column] = hit && hit->control == target.control;
+        }
+    }
+
+    // Of each band of rows, the widest run of columns that press it in every row of the band.
+    Rect best;
+    float bestArea = 0;
+    std::vector<bool> throughout(columns);
+    for (std::size_t bottom = 0; bottom < rows; ++bottom) {
+        std::fill(throughout.begin(), throughout.end(), true);
+        for (std::size_t top = bottom; top < rows; ++top) {
+            const float height = cuts[1][top + 1] - cuts[1][bottom];
+            std::size_t runStart = 0;
+            for (std::size_t column = 0; column < columns; ++column) {
+                throughout[column] = throughout[column] && presses[top * columns + column];
+                if (!throughout[column]) {
+                    runStart = column + 1;
+                    continue;
+                }
+                const float width = cuts[0][column + 1] - cuts[0][runStart];
+                if (width * height <= bestArea) continue;
+                bestArea = width * height;
+                best = {{cuts[0][runStart], cuts[1][bottom]}, {cuts[0][column + 1], cuts[1][top + 1]}};
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace dustup

@@ -42,6 +42,10 @@ public:
 
     /// The topmost that a finger at `point` meets, or null.
     const Target* At(Vec2 point) const;
+    /// The largest upright rectangle in the reach of `target` in which a finger meets its control, leaving
+    /// out what lies under something drawn above that takes the finger there; empty if there is none. Two
+    /// controls' rectangles never overlap, as a finger meets only one.
+    Rect Pressed(const Target& target) const;
     const std::vector<Target>& All() const { return targets; }
 
 private:

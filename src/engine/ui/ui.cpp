@@ -58,6 +58,21 @@ T* WorkingAbove(const Widget& widget) {
     return nullptr;
 }
 
+/// Calls `visit(target, point)` for each button that a finger can press now, from the bottom-most up, with a
+/// point on what it shows where a tap presses it.
+template <class Visit>
+void ForEachPressable(const TouchTargets& targets, const Visit& visit) {
+    for (const TouchTargets::Target& button : targets.All()) {
+        if (!button.grows) continue;
+        for (const Vec2& spot : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+            const TouchTargets::Target* hit = targets.At(button.shown.At(spot));
+            if (!hit || hit->control != button.control) continue;
+            visit(button, button.shown.At(spot));
+            break;
+        }
+    }
+}
+
 View ScreenView(glm::ivec2 size) {
     View view;
     view.size = size;
@@ -188,23 +203,17 @@ void Ui::OnFingerUp(const Finger& finger) {
 std::vector<Ui::PressableButton> Ui::PressableButtons() const {
     std::vector<PressableButton> buttons;
     const TouchTargets targets = Targets();
-    for (const TouchTargets::Target& button : targets.All()) {
-        if (!button.grows) continue;
-        for (const Vec2& spot : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
-            const TouchTargets::Target* hit = targets.At(button.shown.At(spot));
-            if (!hit || hit->control != button.control) continue;
-            buttons.push_back({button.widget->Owner().name, button.shown.At(spot), button.reach});
-            break;
-        }
-    }
+    ForEachPressable(targets, [&](const TouchTargets::Target& button, Vec2 point) {
+        buttons.push_back({button.widget->Owner().name, point, targets.Pressed(button)});
+    });
     return buttons;
 }
 
 std::optional<Vec2> Ui::TapPoint(std::string_view name) const {
     std::optional<Vec2> point;
-    for (const PressableButton& button : PressableButtons()) {
-        if (button.name == name) point = button.point;
-    }
+    ForEachPressable(Targets(), [&](const TouchTargets::Target& button, Vec2 spot) {
+        if (button.widget->Owner().name == name) point = spot;
+    });
     return point;
 }
 

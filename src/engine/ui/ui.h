@@ -28,7 +28,7 @@ public:
     struct PressableButton {
         std::string name;
         Vec2 point;  ///< A tap here reaches it, on what it shows; in screen pixels.
-        Rect reach;  ///< Where a finger meets it, unless something above covers part; in screen pixels.
+        Rect area;   ///< The largest upright rectangle in which every tap presses it; in screen pixels.
     };
 
     /// Raised for every finger, also one that a widget keeps from the game.

@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/screen.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"
+#include "support/hit_areas.h"
 #include "support/home_test.h"
 
 namespace dustup {
@@ -25,6 +28,12 @@ public:
     SmallButtonsTest() { Boot(); }
 
     void AtHome() {}
+
+    void AtSettingsTray() {
+        ASSERT_TRUE(Tap("Settings"));
+        AwaitButton("Vibration");
+        Advance(0.5s);  // The tray bounces as it opens.
+    }
 
     void AtReviveOffer() {
         ASSERT_TRUE(Tap("Start"));
@@ -59,6 +68,8 @@ private:
 const SmallButtons kSmallButtons[] = {
     // The tiles stand 43.6 points apart at the smallest size.
     {"Home", &SmallButtonsTest::AtHome, {"Shop", "Skins", "Weapons", "Ranks"}, {43.5f, 44}},
+    // The tray is 40 points wide at the smallest size, and its rows 36 points apart.
+    {"SettingsTray", &SmallButtonsTest::AtSettingsTray, {"Settings", "Sound", "Vibration"}, {40, 36}},
     {"ReviveOffer", &SmallButtonsTest::AtReviveOffer, {"NoThanks"}},
     // Between NEXT and the screen's edge there are only 38 points at the smallest size.
     {"ResultBoard", &SmallButtonsTest::AtResultBoard, {"NoThanks"}, {44, 37.5f}},
@@ -83,7 +94,7 @@ TEST_P(SmallButtonsTest, AreHitOverAFingertipOnPhonesLargeAndSmall) {
         for (const std::string_view name : GetParam().buttons) {
             const std::optional<Ui::PressableButton> button = Find(name);
             ASSERT_TRUE(button) << name;
-            const Rect reach = button->reach;
+            const Rect reach = button->area;
             EXPECT_GE(reach.Width(), least.x) << name << " at " << size.x << " x " << size.y;
             EXPECT_GE(reach.Height(), least.y) << name << " at " << size.x << " x " << size.y;
 
@@ -93,6 +104,19 @@ TEST_P(SmallButtonsTest, AreHitOverAFingertipOnPhonesLargeAndSmall) {
                 EXPECT_TRUE(hit && hit->Owner().name == name) << name << " at " << size.x << " x " << size.y;
             }
         }
+    }
+}
+
+// Where something drawn above takes the finger, as the settings tray does over the end of the name pill, a
+// button's area leaves that out.
+TEST_P(SmallButtonsTest, GiveAreasThatOnlyTheirTapsPressUnderWhatIsDrawnAbove) {
+    (this->*GetParam().visit)();
+    if (HasFatalFailure()) return;
+
+    for (const glm::ivec2& size : {glm::ivec2(390, 844), glm::ivec2(320, 480)}) {
+        Screen::Get().Resize(size.x, size.y);
+        Step();
+        EXPECT_THAT(HitAreaFaults(), testing::IsEmpty()) << size.x << " x " << size.y;
     }
 }
 

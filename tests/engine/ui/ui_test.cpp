@@ -170,7 +170,7 @@ TEST_F(UiTest, NeighboursSplitTheRoomBetweenThemAndEachKeepsWhatItShows) {
 
     const std::vector<Ui::PressableButton> buttons = Ui::Get().PressableButtons();
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_EQ(buttons[0].reach.Intersection(buttons[1].reach).Width(), 0);
+    EXPECT_EQ(buttons[0].area.Intersection(buttons[1].area).Width(), 0);
 }
 
 TEST_F(UiTest, AReachStaysInsideItsMaskAndGoesOverOnlyWhatItLiesOn) {
@@ -195,6 +195,29 @@ TEST_F(UiTest, AReachStaysInsideItsMaskAndGoesOverOnlyWhatItLiesOn) {
         EXPECT_EQ(clicks, name) << point.x << ", " << point.y;
     }
     EXPECT_EQ(gameTouches, 1) << "only the finger beyond the mask reaches the game";
+}
+
+TEST_F(UiTest, AButtonsAreaIsTheLargestRectangleThatNothingDrawnAboveTakesFrom) {
+    // A pill from x = 170 to 370, whose reach runs from y = 450 to 510, and over its right end a tray from
+    // x = 310 to 420 and y = 480 to 620 with a button in it, from y = 540 to 580.
+    MakeButton(canvas, "Pill", Place::Sized(400, 40));
+    auto& tray = Make<Widget>(NewCanvas(5), "Tray", Place::Center({190, 140}, {220, 280}));
+    tray.blocksTouches = true;
+    MakeButton(tray.Owner(), "Sound", Place::Center({0, 20}, {40, 40}));
+    Step();
+
+    const std::vector<Ui::PressableButton> buttons = Ui::Get().PressableButtons();
+    ASSERT_EQ(Pressable(), "PillSound");
+    // Of what the tray leaves, the part beside it, 140 by 60, beats the strip below it, 200 by 30.
+    EXPECT_EQ(buttons[0].area, (Rect{{170, 450}, {310, 510}}));
+    EXPECT_EQ(buttons[1].area, (Rect{{335, 530}, {395, 590}}));
+    for (const Ui::PressableButton& button : buttons) {
+        for (const Vec2& spot : {Vec2(0), Vec2(1), Vec2(0, 1), Vec2(1, 0), Vec2(0.5f)}) {
+            clicks.clear();
+            Tap(button.area.Inset(0.5f).At(spot));
+            EXPECT_EQ(clicks, button.name) << spot.x << ", " << spot.y;
+        }
+    }
 }
 
 TEST_F(UiTest, APressIsNoClickIfItEndsElsewhereOrUnderACoverOrIsLost) {

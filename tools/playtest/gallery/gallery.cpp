@@ -12,6 +12,7 @@
 namespace dustup {
 
 void Gallery::AddScreen(std::string_view name) {
+    if (beforeScreen) beforeScreen(name);
     driver.Draw();
     Save(name, Renderer::Get().ReadFrame());
 }

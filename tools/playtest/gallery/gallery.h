@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -18,6 +19,8 @@ public:
 
     /// Booted, and waiting on the first screen.
     GameDriver& driver;
+    /// Called with each screen's name just before its picture is taken, to look at it as it is.
+    std::function<void(std::string_view name)> beforeScreen;
 
     /// Saves the screen as it is now. Names have no extension.
     void AddScreen(std::string_view name);
