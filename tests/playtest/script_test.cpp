@@ -100,6 +100,13 @@ TEST_F(ScriptTest, AnErrorQuotesItsLineEscapedAndCutShort) {
     }
 }
 
+TEST_F(ScriptTest, AByteOrderMarkIsSkippedOnlyAtTheStartOfTheScript) {
+    EXPECT_THAT(Play("\ufeffstate"), HasSubstr(R"("scene": "Level_1_Hospital")"));
+    EXPECT_THAT(
+        [&] { Play("state\n\ufeffstate"); },
+        testing::ThrowsMessage<std::exception>(HasSubstr(R"(line 2: there is no command '\ufeffstate')")));
+}
+
 TEST_F(ScriptTest, TouchesAreFractionsFromTheTopLeft) {
     Play("touch 0.5 0.5\nmove 1 0.25");
     ASSERT_EQ(Input::Get().Fingers().size(), 1u);

@@ -18,6 +18,7 @@ namespace dustup {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 /// An hour of game time: a longer wait is a slip of the finger, and would take hours to carry out.
 constexpr double kLongestWaitSeconds = 3600;
 /// Far more than any command needs. A file with no line breaks, such as a device that never ends, stops here.
@@ -226,6 +227,8 @@ void RunScript(GameDriver& driver, std::istream& lines, std::ostream& out) {
     for (int number = 1; !Application::Get().IsQuitting(); ++number) {
         try {
             if (!ReadLine(lines, line)) break;
+            // Some editors begin a file of UTF-8 with this mark. Anywhere else it is part of the line.
+            if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
             script.RunLine(line);
         } catch (const Refusal& refusal) {
             throw std::runtime_error(fmt::format("line {}: {}", number, refusal.what()));
