@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -54,8 +56,18 @@ TEST(Playtest, APictureThatCannotBeWrittenWholeIsAnErrorThatNamesIt) {
         EXPECT_EQ(result.status, EXIT_FAILURE);
         EXPECT_THAT(result.errors, HasSubstr(said));
     };
-    fails(RunProgram("playtest script - --size 90x160", "shot /dev/full\n"),
-          "line 1: Cannot write /dev/full: No space left on device");
+    // A named pipe with no reader held the picture for ever: the time limit makes that a failure.
+    const std::tuple<const char*, const char*, const char*> paths[] = {
+        {"true", "/dev/full", "line 1: Cannot write /dev/full: No space left on device"},
+        {"mkfifo pipe.png", "pipe.png", "line 1: Cannot write pipe.png: it is a named pipe, not a file"},
+        {"mkdir folder.png", "folder.png", "line 1: Cannot write folder.png: it is a folder, not a file"},
+    };
+    for (const auto& [make, picture, said] : paths) {
+        SCOPED_TRACE(picture);
+        fails(RunProgram(fmt::format("{} && timeout 60 playtest script - --size 90x160", make),
+                         fmt::format("shot {}\n", picture)),
+              said);
+    }
 
     // A disk of 64 KB, which only the commands inside `unshare` see.
     const auto onAFullDisk = [](const std::string& command) {

@@ -81,6 +81,15 @@ TEST_F(ScriptTest, AnErrorQuotesItsLineEscapedAndCutShort) {
          "2J \xe2\x80\x8b",
          R"('wait \ufeff1 \u202e2J \u200b' is malformed)"},
         {"tap A\\x1b\xe2\x81\xa6", R"(no button named 'A\\x1b\u2066')"},
+        // Every format character, at the ends of Unicode's ranges too, and the two separators. Visible
+        // characters beside them, past U+FFFF too, are left as they are.
+        {"tap A\u00adB\u2028C\u2029D", R"(no button named 'A\u00adB\u2028C\u2029D')"},
+        {"tap \U000E0001\U000E0020\U000E007Fflag", R"(no button named '\U000e0001\U000e0020\U000e007fflag')"},
+        {"tap a\u200b|\u200f|\u2060|\u2064|\u206f|\ufeff|b",
+         R"(no button named 'a\u200b|\u200f|\u2060|\u2064|\u206f|\ufeff|b')"},
+        {"tap \ufff9\ufffb\U000110BD\u0600\U0001343F|\U0001F600\u2070\u00ae",
+         R"(no button named '\ufff9\ufffb\U000110bd\u0600\U0001343f|)"
+         "\U0001F600\u2070\u00ae'"},
         {"wait " + huge, "(20005 bytes in all)' is malformed: wait takes SECONDS"},
         {"tap \x1b[2J" + huge, "no button named '\\x1b[2Jxxx"},
     };
@@ -99,6 +108,13 @@ TEST_F(ScriptTest, AnErrorQuotesItsLineEscapedAndCutShort) {
         EXPECT_FALSE(AnyOf(error, [](unsigned char c) { return c < ' ' || c == 0x7f; })) << error;
         EXPECT_EQ(error.find("\xc2\x9b"), std::string::npos) << error;
     }
+}
+
+TEST_F(ScriptTest, AByteOrderMarkIsSkippedOnlyAtTheStartOfTheScript) {
+    EXPECT_THAT(Play("\ufeffstate"), HasSubstr(R"("scene": "Level_1_Hospital")"));
+    EXPECT_THAT(
+        [&] { Play("state\n\ufeffstate"); },
+        testing::ThrowsMessage<std::exception>(HasSubstr(R"(line 2: there is no command '\ufeffstate')")));
 }
 
 TEST_F(ScriptTest, TouchesAreFractionsFromTheTopLeft) {

@@ -1,6 +1,8 @@
 #include "playtest/commands/script.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -16,6 +18,7 @@ namespace dustup {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 /// An hour of game time: a longer wait is a slip of the finger, and would take hours to carry out.
 constexpr double kLongestWaitSeconds = 3600;
 /// Far more than any command needs. A file with no line breaks, such as a device that never ends, stops here.
@@ -31,18 +34,30 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-/// Characters that show nothing but change how the text around them reads: the byte-order mark, the marks
-/// and overrides of writing direction, and the joiners and spaces of no width.
-bool IsInvisibleFormat(char32_t character) {
-    return character == 0x061c || (character >= 0x200b && character <= 0x200f) ||
-           (character >= 0x202a && character <= 0x202e) || (character >= 0x2060 && character <= 0x2064) ||
-           (character >= 0x2066 && character <= 0x2069) || character == 0xfeff;
+/// The characters of Unicode's format category (Cf), as Unicode 15.0 lists them, in order: the soft hyphen,
+/// the byte-order mark, the marks and overrides of writing direction, the joiners and spaces of no width, the
+/// tags and the like. They show nothing, or not where they stand, but change how the text around them reads.
+constexpr std::pair<char32_t, char32_t> kFormatCharacters[] = {
+    {0x00ad, 0x00ad},   {0x0600, 0x0605},   {0x061c, 0x061c},   {0x06dd, 0x06dd},   {0x070f, 0x070f},
+    {0x0890, 0x0891},   {0x08e2, 0x08e2},   {0x180e, 0x180e},   {0x200b, 0x200f},   {0x202a, 0x202e},
+    {0x2060, 0x2064},   {0x2066, 0x206f},   {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0x110bd, 0x110bd},
+    {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
+    {0xe0020, 0xe007f},
+};
+
+/// A format character, or the separator of lines or of paragraphs, which a terminal may show as a break.
+bool IsInvisible(char32_t character) {
+    if (character == 0x2028 || character == 0x2029) return true;
+    const auto* after =
+        std::upper_bound(std::begin(kFormatCharacters), std::end(kFormatCharacters), character,
+                         [](char32_t each, const auto& range) { return each < range.first; });
+    return after != std::begin(kFormatCharacters) && character <= std::prev(after)->second;
 }
 
-/// `text` made safe to print on a terminal, which a script line need not be: control characters, invisible
-/// ones and bytes that are not UTF-8 are written as escapes, so that none can move the cursor, clear the
-/// screen or turn the text round, and all beyond the first `most` bytes is left out. A backslash is doubled,
-/// so that no text reads as an escape.
+/// `text` made safe to print on a terminal, which a script line need not be: control characters and invisible
+/// ones are written as `\uXXXX`, or `\U00XXXXXX` past U+FFFF, and bytes that are not UTF-8 as `\xXX`, so that
+/// none can move the cursor, clear the screen, break the line or turn the text round, and all beyond the
+/// first `most` bytes is left out. A backslash is doubled, so that no text reads as an escape.
 std::string Printable(std::string_view text, size_t most) {
     std::string shown;
     std::string_view rest = text;
@@ -55,8 +70,9 @@ std::string Printable(std::string_view text, size_t most) {
             shown += "\\\\";
         } else if (character == kInvalidCharacter || (isControl && bytes.size() == 1)) {
             for (const char byte : bytes) shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
-        } else if (isControl || IsInvisibleFormat(character)) {
-            shown += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+        } else if (isControl || IsInvisible(character)) {
+            const auto number = static_cast<unsigned>(character);
+            shown += number > 0xffff ? fmt::format("\\U{:08x}", number) : fmt::format("\\u{:04x}", number);
         } else {
             shown += bytes;
         }
@@ -211,6 +227,8 @@ void RunScript(GameDriver& driver, std::istream& lines, std::ostream& out) {
     for (int number = 1; !Application::Get().IsQuitting(); ++number) {
         try {
             if (!ReadLine(lines, line)) break;
+            // Some editors begin a file of UTF-8 with this mark. Anywhere else it is part of the line.
+            if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
             script.RunLine(line);
         } catch (const Refusal& refusal) {
             throw std::runtime_error(fmt::format("line {}: {}", number, refusal.what()));

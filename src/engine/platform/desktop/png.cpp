@@ -1,7 +1,6 @@
 #include "engine/platform/png.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -9,7 +8,10 @@
 #include <vector>
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dustup {
 namespace {
@@ -31,20 +33,62 @@ std::vector<uint8_t> EncodePng(SDL_Surface& surface) {
     return bytes;
 }
 
+/// Throws, saying what stands there, unless a picture can go to it: a file, or a character device, which
+/// takes or refuses the bytes by itself, as /dev/null and /dev/full do.
+void CheckFitForAPicture(const struct stat& found) {
+    const mode_t mode = found.st_mode;
+    if (S_ISREG(mode) || S_ISCHR(mode)) return;
+    const char* what = S_ISFIFO(mode)   ? "a named pipe"
+                       : S_ISDIR(mode)  ? "a folder"
+                       : S_ISSOCK(mode) ? "a socket"
+                       : S_ISBLK(mode)  ? "a block device"
+                                        : "something else";
+    throw std::runtime_error(fmt::format("it is {}, not a file", what));
+}
+
+/// Opens the path to write a picture, making the file or emptying it, and never waits: a named pipe with no
+/// reader would hold the program for ever. What stands there is looked at before it is opened, and again
+/// after, as something else may have come in between; the opening does not wait for that either.
+int OpenForAPicture(const std::filesystem::path& path) {
+    struct stat found {};
+    if (stat(path.c_str(), &found) == 0) {
+        CheckFitForAPicture(found);
+    } else if (errno != ENOENT) {
+        throw std::runtime_error(std::strerror(errno));
+    }
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file < 0) throw std::runtime_error(std::strerror(errno));
+    try {
+        if (fstat(file, &found) != 0) throw std::runtime_error(std::strerror(errno));
+        CheckFitForAPicture(found);
+    } catch (...) {
+        close(file);
+        throw;
+    }
+    return file;
+}
+
 /// Throws, saying why, unless every byte reached the file.
 void WriteWhole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw std::runtime_error(std::strerror(errno));
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int error = errno;
-    if (std::fclose(file) != 0 || !written) {
-        const std::string reason = std::strerror(written ? errno : error);
+    const int file = OpenForAPicture(path);
+    size_t written = 0;
+    int error = 0;
+    while (written < bytes.size() && error == 0) {
+        const ssize_t count = write(file, bytes.data() + written, bytes.size() - written);
+        if (count > 0) {
+            written += count;
+        } else if (count == 0 || errno != EINTR) {
+            error = count == 0 ? EIO : errno;
+        }
+    }
+    if (close(file) != 0 && error == 0) error = errno;
+    if (error != 0) {
         // What was cut short is no picture. A device is left alone.
         std::error_code ignored;
         if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::regular) {
             std::filesystem::remove(path, ignored);
         }
-        throw std::runtime_error(reason);
+        throw std::runtime_error(std::strerror(error));
     }
 }
 
