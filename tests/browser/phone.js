@@ -51,8 +51,10 @@ class Phone {
     errors = [];
     /** What the game has logged, when it was opened to log all. */
     logged = [];
-    /** The viewport, whether it is a phone's (touch, and a mobile browser) and the notch's insets. */
+    /** The screen, whether it is a phone's (touch, and a mobile browser) and the notch's insets. */
     screen = upright;
+    /** How many points of the screen's height the soft keyboard takes from the page. */
+    keyboardHeight = 0;
 
     static async start() {
         const phone = new Phone();
@@ -85,6 +87,7 @@ class Phone {
      */
     async open(screen = upright, { save = {}, verbose = false } = {}) {
         this.screen = screen;
+        this.keyboardHeight = 0;
         await this.page?.context().close();
         this.page = await this.#newPage(countPlayedTime);
         const entries = JSON.stringify(Object.entries(save).map(([key, integer]) => ({ key, integer })));
@@ -136,9 +139,10 @@ class Phone {
         }
     }
 
+    /** A place is a fraction of the page, which the keyboard may have shortened. */
     touch(type, place) {
         const { width, height } = this.screen;
-        const touchPoints = place ? [{ x: place[0] * width, y: place[1] * height }] : [];
+        const touchPoints = place ? [{ x: place[0] * width, y: place[1] * (height - this.keyboardHeight) }] : [];
         return this.devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
     }
 
@@ -157,11 +161,37 @@ class Phone {
         return entry?.integer ?? entry?.real ?? entry?.text;
     }
 
-    /** Turns the phone, or resizes the window, with the notch where `screen` has it. */
+    /**
+     * Turns the phone, or resizes the window, with the notch where `screen` has it. As on a real phone, a turn
+     * turns the screen and the page with it, and the keyboard is put away.
+     */
     async turn(screen) {
         this.screen = screen;
+        this.keyboardHeight = 0;
         await this.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: screen.notch ?? {} });
+        // Playwright clips its screenshots to the page that it knows of.
         await this.page.setViewportSize({ width: screen.width, height: screen.height });
+        await this.#fitPage();
+    }
+
+    /**
+     * Shortens the page by `height` points, as a browser does that makes room for the soft keyboard, or gives it
+     * the whole screen back with 0. The screen itself stays as it is held.
+     */
+    async showKeyboard(height) {
+        this.keyboardHeight = height;
+        await this.#fitPage();
+    }
+
+    /** Gives the page the screen but the keyboard, with the screen's orientation as it is held. */
+    #fitPage() {
+        const { width, height, isMobile } = this.screen;
+        const screenOrientation = width > height
+            ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 };
+        return this.devtools.send('Emulation.setDeviceMetricsOverride', {
+            width, height: height - this.keyboardHeight, screenWidth: width, screenHeight: height, screenOrientation,
+            mobile: isMobile, deviceScaleFactor: 1,
+        });
     }
 
     message() {

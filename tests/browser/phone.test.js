@@ -16,6 +16,7 @@ const nextButton = [0.5, 0.882];
 const laterButton = [0.5, 0.823];
 
 const sideways = { width: 844, height: 390, isMobile: true, notch: { left: 47, right: 47, bottom: 21 } };
+const small = { width: 320, height: 480, isMobile: true };
 const desktop = { width: 1280, height: 720, isMobile: false };
 
 test('the download is at most 5 MB gzipped', (t) => {
@@ -64,6 +65,24 @@ test('the name is typed on the keyboard, and the browser\'s back stays in the ga
     await phone.screenshot('back');
     assert.equal(await phone.saved('PLAYER_NAME'), 'Zoë');
     assert.equal(phone.page.url(), phone.url);
+    assert.deepEqual(phone.errors, []);
+});
+
+test('a page made short by the keyboard is no phone held sideways, and the name is typed on it', async () => {
+    // The page is then wider than it is tall, while the screen is still upright.
+    await phone.open(small);
+    await phone.tap(editNameButton);
+    await phone.playFor(1);
+    await phone.showKeyboard(250);
+    await phone.playFor(1);
+    assert.equal(await phone.message(), null);
+    assert.ok(await phone.keyboardIsOpen());
+
+    await phone.page.keyboard.type('Kit');
+    await phone.page.keyboard.press('Enter');
+    await phone.playFor(2);
+    assert.equal(await phone.message(), null);
+    assert.equal(await phone.saved('PLAYER_NAME'), 'Kit');
     assert.deepEqual(phone.errors, []);
 });
 

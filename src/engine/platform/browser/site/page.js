@@ -11,9 +11,14 @@ const frameSlack = 4;
 /** A touch screen whose shorter side is at most this many points is a phone's, and is held upright to play. */
 const widestPhone = 600;
 
+/**
+ * Judged by the screen, not the page: a browser may shorten the page for the soft keyboard, and a name being typed
+ * on a phone held upright must not be covered.
+ */
 function isPhoneHeldSideways() {
-    const sideways = matchMedia('(orientation: landscape) and (pointer: coarse)').matches;
-    return sideways && navigator.maxTouchPoints > 0 && Math.min(screen.width, screen.height) <= widestPhone;
+    const screenSideways = screen.orientation?.type.startsWith('landscape') ?? screen.width > screen.height;
+    const phone = matchMedia('(pointer: coarse)').matches && navigator.maxTouchPoints > 0;
+    return screenSideways && phone && Math.min(screen.width, screen.height) <= widestPhone;
 }
 
 export class Page {
@@ -162,6 +167,8 @@ export class Page {
     #listenForAbsence() {
         document.addEventListener('visibilitychange', () => this.#tellVisibility());
         addEventListener('resize', () => this.#checkHold());
+        // A browser may resize the page before its screen has turned, or after it: the later of the two tells.
+        screen.orientation?.addEventListener('change', () => this.#checkHold());
         this.#canvas.addEventListener('webglcontextlost', () => this.#stop('The browser took the graphics away.'));
     }
 
