@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/prefs.h"
+
+struct sqlite3;
+
+namespace dustup {
+
+/// One connection to an SQLite file that holds the game's table. Every operation throws `SaveError` when it
+/// fails.
+class Database {
+public:
+    enum class Access {
+        Write,  ///< Creates the file if there is none.
+        Read,   ///< Takes `name` as an address if it is one.
+    };
+
+    /// The log of changes is folded into the file once it holds this many pages, and is then cut back to
+    /// `kLogBytes`. A frame's commit writes two or three pages of a save of some twelve kilobytes, so the log
+    /// stays near 64 KB however long the game is played.
+    static constexpr int kLogPages = 16;
+    static constexpr int kLogBytes = 64 << 10;
+
+    Database(const std::string& name, Access access);
+
+    bool IsReadOnly() const;
+
+    /// The first statement also rolls back whatever a crash left half done.
+    bool HasTables();
+
+    void CreateTable();
+
+    PrefValues ReadAll();
+
+    void PrepareForWriting();
+
+    void Write(const PrefValues& values, const std::set<std::string>& keys);
+
+    void RollBack();
+
+    void SetCheckpointOnClose(bool enabled);
+
+    /// Folds the whole log into the file and cuts the log to nothing, which frees the room that it held.
+    void FoldLog();
+
+private:
+    void CheckSchema();
+    std::vector<std::vector<std::string>> RowsOf(const char* sql);
+    void Execute(const char* sql);
+
+    struct Close {
+        void operator()(sqlite3* connection) const;
+    };
+    std::unique_ptr<sqlite3, Close> connection;
+};
+
+}  // namespace dustup
