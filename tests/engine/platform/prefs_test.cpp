@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/save_file.h"
 #include "support/temp_folder.h"
 
 namespace dustup {
@@ -360,6 +361,56 @@ TEST_F(PrefsFileDeathTest, WhatIsNoFileBesideTheSaveIsLeftAloneAndTheGamePlaysOn
         EXPECT_EXIT(playOn(), testing::ExitedWithCode(8),
                     fmt::format("^[^\n]*deleted[^\n]*\n[^\n]*{}[^\n]*\n$", said));
         fs::remove(beside);
+    }
+}
+
+TEST_F(PrefsFileDeathTest, ALinkToTheSaveLeadsTheLockTheChecksAndSQLiteToTheFileThatItNames) {
+    const fs::path real = folder / "real" / "save.db";
+    fs::create_directory(real.parent_path());
+    fs::create_symlink("real/save.db", path);
+    Prefs(path).SetInt("coins", 4);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(Prefs(real).GetInt("coins"), 4);
+
+    for (const char* suffix : {"-journal", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        const fs::path beside = fs::path(real) += suffix;
+        mkfifo(beside.c_str(), 0644);
+        const auto play = [&] {
+            alarm(10);  // Opening a pipe waits for a writer.
+            Prefs prefs(path);
+            prefs.SetInt("coins", 5);
+            prefs.Commit();
+            _exit(prefs.GetInt("coins"));
+        };
+        EXPECT_EXIT(
+            play(), testing::ExitedWithCode(5),
+            fmt::format("^[^\n]*cannot be written \\(save.db{} beside it is a named pipe[^\n]*\n$", suffix));
+        EXPECT_EQ(fs::status(beside).type(), fs::file_type::fifo);
+        fs::remove(beside);
+        EXPECT_EQ(Prefs(real).GetInt("coins"), 4);
+    }
+}
+
+TEST_F(PrefsFile, EverySaveNameNamesAFile) {
+    struct InFolder {
+        explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(before); }
+        fs::path before = fs::current_path();
+    } const inFolder(folder / "");
+    // Names that SQLite would otherwise take for an address or for memory.
+    for (const char* name : {"file:v.db", ":memory:", "file:u.db?mode=memory"}) {
+        SCOPED_TRACE(name);
+        {
+            Prefs prefs(name);
+            prefs.SetInt("coins", 5);
+            prefs.Commit();
+            EXPECT_THROW(SaveFile::At(name)->Load(), std::runtime_error) << "a second copy opened the save";
+        }
+        EXPECT_EQ(Prefs(name).GetInt("coins"), 5);
+        EXPECT_TRUE(fs::is_regular_file(name));
+        fs::remove(name);
+        EXPECT_TRUE(fs::is_empty(folder / ""));
     }
 }
 

@@ -87,11 +87,15 @@ private:
 
 void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-Database::Database(const std::string& name, Access access) {
-    const int flags = access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                              : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+Database::Database(const std::filesystem::path& file, Access access) {
+    // Every byte of the name is escaped, so that none of it can be read as a part of an address.
+    std::string address = "file:";
+    for (const char c : file.string()) address += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    if (access == Access::FileOnly) address += "?immutable=1";
+    const int flags = SQLITE_OPEN_URI | (access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                                 : SQLITE_OPEN_READONLY);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    const int status = sqlite3_open_v2(address.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(status, opened);
     sqlite3_busy_timeout(opened, kOpenPatienceMs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,8 +17,9 @@ namespace dustup {
 class Database {
 public:
     enum class Access {
-        Write,  ///< Creates the file if there is none.
-        Read,   ///< Takes `name` as an address if it is one.
+        Write,     ///< Creates the file if there is none.
+        Read,      ///< With the log beside the file.
+        FileOnly,  ///< Reads the file alone, heeding no lock and making nothing beside it.
     };
 
     /// The log of changes is folded into the file once it holds this many pages, and is then cut back to
@@ -26,7 +28,8 @@ public:
     static constexpr int kLogPages = 16;
     static constexpr int kLogBytes = 64 << 10;
 
-    Database(const std::string& name, Access access);
+    /// Whatever `file` holds, SQLite takes it for the name of a file, never for an address or for memory.
+    Database(const std::filesystem::path& file, Access access);
 
     bool IsReadOnly() const;
 

@@ -44,11 +44,16 @@ fs::path UnusedDamagedName(const fs::path& path) {
     }
 }
 
-/// A name under which SQLite reads the file without making any other beside it.
-std::string ImmutableUri(const fs::path& path) {
-    std::string uri = "file:";
-    for (const char c : path.string()) uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    return uri + "?immutable=1";
+/// The file that `path` names, through every link, as an absolute path. A link that leads nowhere names the
+/// file that it would make.
+fs::path FileNamedBy(fs::path path) {
+    constexpr int kMostLinks = 40;  // As many as the system follows before it gives up.
+    std::error_code error;
+    path = fs::absolute(path, error);
+    for (int link = 0; link < kMostLinks && fs::is_symlink(path, error); ++link)
+        path = path.parent_path() / fs::read_symlink(path, error);
+    const fs::path resolved = fs::weakly_canonical(path, error);
+    return error ? path : resolved;
 }
 
 /// What stands beside the save that is no file, if anything does. SQLite opens those files as it needs them,
@@ -89,6 +94,8 @@ private:
 };
 
 PrefValues SqliteSaveFile::Load() {
+    // The lock, the checks beside the file and SQLite must all meet the same file, whatever leads to it.
+    path = FileNamedBy(path);
     try {
         return OpenAndRead();
     } catch (const FileClaim::NotAFile& error) {
@@ -132,7 +139,7 @@ PrefValues SqliteSaveFile::OpenAndRead() {
 
     claim = std::make_unique<FileClaim>(path);
     if (std::optional<std::string> reason = NoFileBeside(path)) throw SaveError(*reason, false);
-    auto opened = std::make_unique<Database>(path.string(), Database::Access::Write);
+    auto opened = std::make_unique<Database>(path, Database::Access::Write);
     if (opened->IsReadOnly()) throw SaveError("it is read-only", false);
     // A save cut down to a few bytes also has no tables, but it must not pass for a new one.
     if (!opened->HasTables() && IsMissingOrEmpty(path)) opened->CreateTable();
@@ -147,7 +154,7 @@ PrefValues SqliteSaveFile::ReadWithoutWriting() const {
     // Read the ordinary way, a read-only save would get a read-only log beside it, and be stuck with that.
     const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal")) && !NoFileBeside(path);
     try {
-        return Database(hasLog ? path.string() : ImmutableUri(path), Database::Access::Read).ReadAll();
+        return Database(path, hasLog ? Database::Access::Read : Database::Access::FileOnly).ReadAll();
     } catch (const SaveError&) {
         return {};
     }
