@@ -322,7 +322,7 @@ TEST_F(PrefsFileDeathTest, WhatIsNoFileIsLeftAloneAndTheGamePlaysFresh) {
 }
 
 TEST_F(PrefsFileDeathTest, WhatIsNoFileBesideTheSaveIsLeftAloneAndTheGamePlaysOn) {
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    for (const char* suffix : {"-journal", "-wal"}) {
         const fs::path beside = fs::path(path) += suffix;
         const std::string said =
             fmt::format("cannot be written \\(save.db{} beside it is a named pipe", suffix);
@@ -362,6 +362,24 @@ TEST_F(PrefsFileDeathTest, WhatIsNoFileBesideTheSaveIsLeftAloneAndTheGamePlaysOn
                     fmt::format("^[^\n]*deleted[^\n]*\n[^\n]*{}[^\n]*\n$", said));
         fs::remove(beside);
     }
+}
+
+TEST_F(PrefsFileDeathTest, WhatStandsWhereTheGameKeepsNoIndexOfItsLogIsHarmless) {
+    const fs::path index = fs::path(path) += "-shm";
+    mkfifo(index.c_str(), 0644);
+    const auto play = [&] {
+        alarm(10);  // Opening a pipe waits for a writer.
+        {
+            Prefs prefs(path);
+            for (int coins = 1; coins <= 3; ++coins) {
+                prefs.SetInt("coins", coins);
+                prefs.Commit();
+            }
+        }
+        _exit(Prefs(path).GetInt("coins"));
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(3), "^$");
+    EXPECT_EQ(fs::status(index).type(), fs::file_type::fifo);
 }
 
 TEST_F(PrefsFileDeathTest, ALinkToTheSaveLeadsTheLockTheChecksAndSQLiteToTheFileThatItNames) {

@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 
 /// The save itself, and the files in which SQLite keeps its latest changes.
 constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
-/// The files that SQLite opens beside the save as it needs them.
-constexpr const char* kSuffixesBeside[] = {"-wal", "-shm", "-journal"};
+/// The files that SQLite opens beside the save as it needs them. It keeps the index of the log (`-shm`) in
+/// the game's memory, so whatever stands there is never opened.
+constexpr const char* kSuffixesBeside[] = {"-wal", "-journal"};
 /// A write that fails with less room than a full log left, on the disk or under the limit on a file's size,
 /// failed for want of room.
 constexpr uintmax_t kLeastRoom = Database::kLogBytes;
