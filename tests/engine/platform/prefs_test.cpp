@@ -209,6 +209,18 @@ TEST_F(PrefsFile, ADamagedSaveIsKeptUnderANewNameAndTheGameStartsFresh) {
         [&] {
             MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE INDEX byValue ON prefs(value)");
         },
+        // Rules on the values show in neither the columns nor the indexes.
+        [&] {
+            MakeSave(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'text')); INSERT INTO "
+                "prefs VALUES('key1', 1)");
+        },
+        [&] {
+            MakeSave(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, CHECK(length(key) < 100)); INSERT INTO "
+                "prefs "
+                "VALUES('key1', 1)");
+        },
     };
     int number = 0;
     for (const auto& accident : accidents) {

@@ -11,8 +11,9 @@ public:
     SaveError(const std::string& reason, bool damaged, bool failedToStore = false)
         : std::runtime_error(reason), damaged(damaged), failedToStore(failedToStore) {}
 
-    bool damaged;        ///< The contents are at fault, not the access to them.
-    bool failedToStore;  ///< The system refused to store something, perhaps for want of room.
+    bool damaged;          ///< The contents are at fault, not the access to them.
+    bool failedToStore;    ///< The system refused to store something, perhaps for want of room.
+    bool refused = false;  ///< A rule of the file's own refused a value.
 };
 
 /// Another copy of the game has the save open. The game does not start.

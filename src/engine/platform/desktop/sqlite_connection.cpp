@@ -12,6 +12,8 @@
 namespace dustup {
 namespace {
 
+/// Longer than any of the game's keys.
+constexpr size_t kProbeKeyLength = 500;
 /// How long a start waits for another program that has the file locked. A frame never waits.
 constexpr int kOpenPatienceMs = 1000;
 /// The one table. A file that holds any other shape of it is not a save, however its statement was written.
@@ -22,7 +24,9 @@ void Check(int status, sqlite3* connection) {
     // Our statements are sound, so a plain error means that the file lacks our table.
     const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
     const bool failedToStore = (status & 0xff) == SQLITE_IOERR || (status & 0xff) == SQLITE_FULL;
-    throw SaveError(sqlite3_errmsg(connection), damaged, failedToStore);
+    SaveError error(sqlite3_errmsg(connection), damaged, failedToStore);
+    error.refused = (status & 0xff) == SQLITE_CONSTRAINT;
+    throw error;
 }
 
 class Statement {
@@ -124,6 +128,31 @@ PrefValues Database::ReadAll() {
         if (std::optional<PrefValue> value = row.Value(1)) values.emplace(row.Text(0), std::move(*value));
     }
     return values;
+}
+
+void Database::CheckWrites() {
+    // Each kind of value that SQLite stores, under a key longer than any of the game's.
+    const std::string key(kProbeKeyLength, 'k');
+    Execute("BEGIN IMMEDIATE");
+    try {
+        Execute(fmt::format("INSERT OR REPLACE INTO prefs(key, value) VALUES('{0}1', 'text'), ('{0}2', 7), "
+                            "('{0}3', 0.5), ('{0}4', x'00ff'), ('{0}5', NULL)",
+                            key)
+                    .c_str());
+        const std::vector<std::vector<std::string>> stored = RowsOf(
+            fmt::format("SELECT quote(value) FROM prefs WHERE key > '{0}' AND key < '{0}6' ORDER BY key", key)
+                .c_str());
+        if (stored !=
+            std::vector<std::vector<std::string>>{{"'text'"}, {"7"}, {"0.5"}, {"X'00FF'"}, {"NULL"}})
+            throw SaveError("its table changes the game's values", true);
+    } catch (const SaveError& error) {
+        RollBack();
+        // A table of the game's shape refuses a value only by a rule of its own. Where the probe itself
+        // could not be written, for want of room or a lock, the commits say why.
+        if (error.damaged || error.refused) throw SaveError(error.what(), true);
+        return;
+    }
+    RollBack();
 }
 
 void Database::PrepareForWriting() {

@@ -40,6 +40,10 @@ public:
 
     PrefValues ReadAll();
 
+    /// Throws a damaged `SaveError` if the table refuses what the game writes, or changes it, as a rule on
+    /// its values (`CHECK`) would; neither its columns nor its indexes show that. Nothing is kept.
+    void CheckWrites();
+
     void PrepareForWriting();
 
     void Write(const PrefValues& values, const std::set<std::string>& keys);

@@ -145,6 +145,7 @@ PrefValues SqliteSaveFile::OpenAndRead() {
     // A save cut down to a few bytes also has no tables, but it must not pass for a new one.
     if (!opened->HasTables() && IsMissingOrEmpty(path)) opened->CreateTable();
     PrefValues values = opened->ReadAll();
+    opened->CheckWrites();
     opened->PrepareForWriting();
     database = std::move(opened);
     sizeLeft = claim->Size();
