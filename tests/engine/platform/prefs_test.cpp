@@ -3,7 +3,9 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -507,6 +509,38 @@ TEST_F(PrefsFile, ASecondCopyOfTheGameIsKeptOffTheSaveUntilTheFirstEnds) {
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
     EXPECT_EQ(Prefs(path).GetInt("coins"), 1205);
+}
+
+TEST_F(PrefsFile, AProgramThatNeverLetsGoOfTheSaveIsSaidOnceAndPlayGoesOn) {
+    for (const char* hold : {"BEGIN; SELECT count(*) FROM prefs", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(hold);
+        Prefs(path).SetInt("coins", 4);
+        std::promise<void> held, done;
+        std::thread reader([&] {
+            sqlite3* connection = nullptr;
+            sqlite3_open(path.c_str(), &connection);
+            EXPECT_EQ(sqlite3_exec(connection, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+            held.set_value();
+            done.get_future().wait();
+            sqlite3_close(connection);
+        });
+        held.get_future().wait();
+        testing::internal::CaptureStderr();
+        {
+            Prefs prefs(path);
+            EXPECT_EQ(prefs.GetInt("coins"), 4);
+            for (int coins = 5; coins <= 7; ++coins) {
+                prefs.SetInt("coins", coins);
+                prefs.Commit();
+            }
+            EXPECT_EQ(prefs.GetInt("coins"), 7);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("^[^\n]*cannot be written \\(database is locked\\)[^\n]*\n$"));
+        done.set_value();
+        reader.join();
+        EXPECT_EQ(Prefs(path).GetInt("coins"), 4);
+    }
 }
 
 TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {

@@ -14,6 +14,7 @@ public:
     bool damaged;          ///< The contents are at fault, not the access to them.
     bool failedToStore;    ///< The system refused to store something, perhaps for want of room.
     bool refused = false;  ///< A rule of the file's own refused a value.
+    bool locked = false;   ///< Another program holds the file, for now.
 };
 
 /// Another copy of the game has the save open. The game does not start.

@@ -14,7 +14,7 @@ namespace {
 
 /// Longer than any of the game's keys.
 constexpr size_t kProbeKeyLength = 500;
-/// How long a start waits for another program that has the file locked. A frame never waits.
+/// How long a patient opening waits for another program that has the file locked.
 constexpr int kOpenPatienceMs = 1000;
 /// The one table. A file that holds any other shape of it is not a save, however its statement was written.
 constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
@@ -26,6 +26,7 @@ void Check(int status, sqlite3* connection) {
     const bool failedToStore = (status & 0xff) == SQLITE_IOERR || (status & 0xff) == SQLITE_FULL;
     SaveError error(sqlite3_errmsg(connection), damaged, failedToStore);
     error.refused = (status & 0xff) == SQLITE_CONSTRAINT;
+    error.locked = (status & 0xff) == SQLITE_BUSY || (status & 0xff) == SQLITE_LOCKED;
     throw error;
 }
 
@@ -91,7 +92,7 @@ private:
 
 void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-Database::Database(const std::filesystem::path& file, Access access) {
+Database::Database(const std::filesystem::path& file, Access access, bool patient) {
     // Every byte of the name is escaped, so that none of it can be read as a part of an address.
     std::string address = "file:";
     for (const char c : file.string()) address += fmt::format("%{:02X}", static_cast<unsigned char>(c));
@@ -102,7 +103,7 @@ Database::Database(const std::filesystem::path& file, Access access) {
     const int status = sqlite3_open_v2(address.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(status, opened);
-    sqlite3_busy_timeout(opened, kOpenPatienceMs);
+    sqlite3_busy_timeout(opened, patient ? kOpenPatienceMs : 0);
     // Until the file has proved sound, closing must not write to it.
     SetCheckpointOnClose(false);
     // Set before the first access, this keeps the index of the log in the game's memory rather than in a

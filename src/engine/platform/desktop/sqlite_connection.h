@@ -28,8 +28,10 @@ public:
     static constexpr int kLogPages = 16;
     static constexpr int kLogBytes = 64 << 10;
 
-    /// Whatever `file` holds, SQLite takes it for the name of a file, never for an address or for memory.
-    Database(const std::filesystem::path& file, Access access);
+    /// Whatever `file` holds, SQLite takes it for the name of a file, never for an address or for memory. A
+    /// patient connection waits a moment for another program that has the file locked as it is opened; no
+    /// connection waits once it is ready for writing.
+    Database(const std::filesystem::path& file, Access access, bool patient = true);
 
     bool IsReadOnly() const;
 

@@ -76,12 +76,12 @@ public:
     bool Store(const PrefValues& values, const std::set<std::string>& keys) override;
 
 private:
-    PrefValues OpenAndRead();
-    PrefValues ReadWithoutWriting() const;
+    PrefValues OpenAndRead(bool patient = true);
+    std::optional<PrefValues> ReadWithoutWriting() const;
     void ReplaceDamagedFile(std::string_view damage);
     void NoticeHarm();
     void Write(const PrefValues& values, const std::set<std::string>& keys);
-    void WriteAnew(const PrefValues& values);
+    void WriteAnew(const PrefValues& values, const std::set<std::string>& keys);
     void WarnOnce(std::string_view reason);
     std::string ReasonFor(const std::runtime_error& error) const;
     std::optional<std::string> RoomThatRanOut() const;
@@ -90,7 +90,7 @@ private:
     std::unique_ptr<FileClaim> claim;
     std::unique_ptr<Database> database;  ///< Closed before the claim is let go.
     uintmax_t sizeLeft = 0;              ///< The file's size when the game last wrote to it.
-    bool rewriteDue = false;             ///< Until the whole state has gone into a new file.
+    bool rewriteDue = false;             ///< Until the whole state has gone into the file, opened anew.
     std::set<std::string, std::less<>> said;
 };
 
@@ -111,7 +111,11 @@ PrefValues SqliteSaveFile::Load() {
             return {};
         }
         WarnOnce(ReasonFor(error));
-        return ReadWithoutWriting();
+        std::optional<PrefValues> values = ReadWithoutWriting();
+        // Another program that holds the file may let go of it in play. What the game read is then written
+        // whole at the first commit after, and what it could not read is never written.
+        rewriteDue = error.locked && values;
+        return values.value_or(PrefValues{});
     }
 }
 
@@ -120,7 +124,7 @@ bool SqliteSaveFile::Store(const PrefValues& values, const std::set<std::string>
     try {
         if (!rewriteDue) NoticeHarm();
         if (rewriteDue) {
-            WriteAnew(values);
+            WriteAnew(values, keys);
             rewriteDue = false;
         } else {
             Write(values, keys);
@@ -134,13 +138,13 @@ bool SqliteSaveFile::Store(const PrefValues& values, const std::set<std::string>
     }
 }
 
-PrefValues SqliteSaveFile::OpenAndRead() {
+PrefValues SqliteSaveFile::OpenAndRead(bool patient) {
     std::error_code ignored;  // Opening reports a folder that could not be made.
     fs::create_directories(path.parent_path(), ignored);
 
     claim = std::make_unique<FileClaim>(path);
     if (std::optional<std::string> reason = NoFileBeside(path)) throw SaveError(*reason, false);
-    auto opened = std::make_unique<Database>(path, Database::Access::Write);
+    auto opened = std::make_unique<Database>(path, Database::Access::Write, patient);
     if (opened->IsReadOnly()) throw SaveError("it is read-only", false);
     // A save cut down to a few bytes also has no tables, but it must not pass for a new one.
     if (!opened->HasTables() && IsMissingOrEmpty(path)) opened->CreateTable();
@@ -152,13 +156,13 @@ PrefValues SqliteSaveFile::OpenAndRead() {
     return values;
 }
 
-PrefValues SqliteSaveFile::ReadWithoutWriting() const {
+std::optional<PrefValues> SqliteSaveFile::ReadWithoutWriting() const {
     // Read the ordinary way, a read-only save would get a read-only log beside it, and be stuck with that.
     const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal")) && !NoFileBeside(path);
     try {
         return Database(path, hasLog ? Database::Access::Read : Database::Access::FileOnly).ReadAll();
     } catch (const SaveError&) {
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -211,15 +215,16 @@ void SqliteSaveFile::Write(const PrefValues& values, const std::set<std::string>
     }
 }
 
-/// Once the save is gone or spoiled, the whole of the game's state goes into a new one, and is tried again at
-/// each commit until it is written.
-void SqliteSaveFile::WriteAnew(const PrefValues& values) {
+/// Once the save is gone or spoiled, or another program has let go of it, the whole of the game's state goes
+/// into it with every key deleted since the last commit that was written. It is tried again at each commit
+/// until it is written, and no commit waits for another program.
+void SqliteSaveFile::WriteAnew(const PrefValues& values, const std::set<std::string>& keys) {
     database.reset();
     claim.reset();
-    OpenAndRead();
-    std::set<std::string> keys;
-    for (const auto& entry : values) keys.insert(entry.first);
-    Write(values, keys);
+    OpenAndRead(false);
+    std::set<std::string> everyKey = keys;
+    for (const auto& entry : values) everyKey.insert(entry.first);
+    Write(values, everyKey);
 }
 
 /// SQLite calls a full disk "disk I/O error" where it meets it in the log's index, and a file at the limit on
