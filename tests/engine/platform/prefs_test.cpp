@@ -577,6 +577,41 @@ TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {
     }
 }
 
+TEST_F(PrefsFileDeathTest, ALogDeletedReplacedOrCutShortInPlayIsWrittenAnewBeforeACrash) {
+    const fs::path log = fs::path(path) += "-wal";
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"deleted", [&] { fs::remove(log); }},
+        {"replaced",
+         [&] {
+             fs::copy_file(log, folder / "copy");
+             fs::rename(folder / "copy", log);
+         }},
+        {"cut from [0-9]+ bytes to 0", [&] { fs::resize_file(log, 0); }},
+        {"written over",
+         [&] {
+             std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+             file.write(std::string(32, 'x').data(), 32);
+         }},
+    };
+    for (const auto& [said, harm] : harms) {
+        SCOPED_TRACE(said);
+        Prefs(path).SetInt("coins", 1);
+        const auto play = [&] {
+            Prefs prefs(path);
+            prefs.SetInt("coins", 2);
+            prefs.Commit();
+            harm();
+            prefs.SetInt("coins", 3);
+            prefs.Commit();
+            prefs.SetInt("coins", 4);
+            prefs.Commit();
+            _exit(0);  // As a crash would, without closing the save.
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), fmt::format("^[^\n]*log[^\n]*{}[^\n]*\n$", said));
+        EXPECT_EQ(Prefs(path).GetInt("coins"), 4);
+    }
+}
+
 TEST_F(PrefsFile, ARewriteThatFailsIsTriedAgainAtEachCommitUntilItIsWritten) {
     testing::internal::CaptureStderr();
     {

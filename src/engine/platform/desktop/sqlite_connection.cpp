@@ -166,8 +166,9 @@ void Database::PrepareForWriting() {
     sqlite3_busy_timeout(connection.get(), 0);
 }
 
-void Database::Write(const PrefValues& values, const std::set<std::string>& keys) {
+void Database::Write(const PrefValues& values, const std::set<std::string>& keys, bool whole) {
     Execute("BEGIN IMMEDIATE");
+    if (whole) Execute("DELETE FROM prefs");
     Statement replace(connection.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     Statement remove(connection.get(), "DELETE FROM prefs WHERE key = ?");
     for (const std::string& key : keys) {

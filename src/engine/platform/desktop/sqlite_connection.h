@@ -48,7 +48,9 @@ public:
 
     void PrepareForWriting();
 
-    void Write(const PrefValues& values, const std::set<std::string>& keys);
+    /// Writes `keys` in one transaction, deleting those that `values` lacks. With `whole`, every other key is
+    /// deleted too, so that the file holds `values` alone.
+    void Write(const PrefValues& values, const std::set<std::string>& keys, bool whole);
 
     void RollBack();
 

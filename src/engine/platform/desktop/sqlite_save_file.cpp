@@ -80,8 +80,8 @@ private:
     std::optional<PrefValues> ReadWithoutWriting() const;
     void ReplaceDamagedFile(std::string_view damage);
     void NoticeHarm();
-    void Write(const PrefValues& values, const std::set<std::string>& keys);
-    void WriteAnew(const PrefValues& values, const std::set<std::string>& keys);
+    void Write(const PrefValues& values, const std::set<std::string>& keys, bool whole = false);
+    void WriteAnew(const PrefValues& values);
     void WarnOnce(std::string_view reason);
     std::string ReasonFor(const std::runtime_error& error) const;
     std::optional<std::string> RoomThatRanOut() const;
@@ -90,6 +90,7 @@ private:
     std::unique_ptr<FileClaim> claim;
     std::unique_ptr<Database> database;  ///< Closed before the claim is let go.
     uintmax_t sizeLeft = 0;              ///< The file's size when the game last wrote to it.
+    FileMark logLeft;                    ///< The log as the game last left it.
     bool rewriteDue = false;             ///< Until the whole state has gone into the file, opened anew.
     std::set<std::string, std::less<>> said;
 };
@@ -124,15 +125,20 @@ bool SqliteSaveFile::Store(const PrefValues& values, const std::set<std::string>
     try {
         if (!rewriteDue) NoticeHarm();
         if (rewriteDue) {
-            WriteAnew(values, keys);
+            WriteAnew(values);
             rewriteDue = false;
         } else {
             Write(values, keys);
         }
         sizeLeft = claim->Size();
+        logLeft = FileMark::Of(WithSuffix(path, "-wal"));
         return true;
     } catch (const std::runtime_error& error) {
-        if (database) database->RollBack();
+        if (database) {
+            database->RollBack();
+            // A commit that fails may still have begun the log anew.
+            logLeft = FileMark::Of(WithSuffix(path, "-wal"));
+        }
         WarnOnce(ReasonFor(error));
         return false;
     }
@@ -153,6 +159,7 @@ PrefValues SqliteSaveFile::OpenAndRead(bool patient) {
     opened->PrepareForWriting();
     database = std::move(opened);
     sizeLeft = claim->Size();
+    logLeft = FileMark::Of(WithSuffix(path, "-wal"));
     return values;
 }
 
@@ -181,50 +188,59 @@ void SqliteSaveFile::ReplaceDamagedFile(std::string_view damage) {
     }
 }
 
-/// Another program may have deleted the file or cut it short since the game last wrote to it. Either way,
-/// what the game writes into it then is lost, and the whole state must go into a new file.
+/// Another program may have deleted, replaced or cut short the file or its log since the game last wrote to
+/// them. Either way, what the game writes then is lost, and the whole state must go into the file anew.
 void SqliteSaveFile::NoticeHarm() {
     if (claim->IsDeleted()) {
-        LogWarning("The save {} was deleted while the game ran. The game writes it anew.", path.string());
+        LogWarning("The save {} was {} while the game ran. The game writes it anew.", path.string(),
+                   fs::is_regular_file(path) ? "replaced" : "deleted");
         rewriteDue = true;
         return;
     }
+    const fs::path log = WithSuffix(path, "-wal");
     const uintmax_t size = claim->Size();
-    if (size >= sizeLeft) return;
-    LogWarning("The save {} was cut from {} bytes to {} while the game ran. The game writes it anew.",
-               path.string(), sizeLeft, size);
+    std::string harm;
+    if (size < sizeLeft) {
+        harm = fmt::format("The save {} was cut from {} bytes to {}", path.string(), sizeLeft, size);
+    } else if (std::optional<std::string> logHarm = logLeft.HarmSeenIn(FileMark::Of(log))) {
+        harm = fmt::format("The log of the save {} was {}", path.string(), *logHarm);
+    } else {
+        return;
+    }
+    LogWarning("{} while the game ran. The game writes it anew.", harm);
     rewriteDue = true;
-    // Folded into what is left of the file, the log would make a damaged one of it. What is left is the
-    // game's own, and all of it is in memory.
+    // Folded into the file, a log cut short or not the game's would make a damaged file of it. The file is
+    // then read as the log was last folded into it, or, cut short itself, emptied; all of it is in memory.
     database->SetCheckpointOnClose(false);
     database.reset();
-    fs::remove(WithSuffix(path, "-wal"));
-    claim->Empty();
+    std::error_code ignored;
+    if (!KindOfNonFile(log)) fs::remove(log, ignored);
+    if (size < sizeLeft) claim->Empty();
 }
 
 /// A commit that fails for want of room is tried once more after the log has been folded into the file and
 /// cut to nothing, which frees the room that the log held.
-void SqliteSaveFile::Write(const PrefValues& values, const std::set<std::string>& keys) {
+void SqliteSaveFile::Write(const PrefValues& values, const std::set<std::string>& keys, bool whole) {
     try {
-        database->Write(values, keys);
+        database->Write(values, keys, whole);
     } catch (const SaveError& error) {
         if (!error.failedToStore || !RoomThatRanOut()) throw;
         database->RollBack();
         database->FoldLog();
-        database->Write(values, keys);
+        database->Write(values, keys, whole);
     }
 }
 
-/// Once the save is gone or spoiled, or another program has let go of it, the whole of the game's state goes
-/// into it with every key deleted since the last commit that was written. It is tried again at each commit
-/// until it is written, and no commit waits for another program.
-void SqliteSaveFile::WriteAnew(const PrefValues& values, const std::set<std::string>& keys) {
+/// Once the save is gone or spoiled, or another program has let go of it, the file is made to hold the whole
+/// of the game's state and nothing else. It is tried again at each commit until it is written, and no commit
+/// waits for another program.
+void SqliteSaveFile::WriteAnew(const PrefValues& values) {
     database.reset();
     claim.reset();
     OpenAndRead(false);
-    std::set<std::string> everyKey = keys;
-    for (const auto& entry : values) everyKey.insert(entry.first);
-    Write(values, everyKey);
+    std::set<std::string> keys;
+    for (const auto& entry : values) keys.insert(entry.first);
+    Write(values, keys, true);
 }
 
 /// SQLite calls a full disk "disk I/O error" where it meets it in the log's index, and a file at the limit on
