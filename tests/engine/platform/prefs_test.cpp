@@ -543,8 +543,14 @@ TEST_F(PrefsFile, AProgramThatNeverLetsGoOfTheSaveIsSaidOnceAndPlayGoesOn) {
     }
 }
 
-TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {
-    const std::pair<const char*, std::function<void()>> harms[] = {
+TEST_F(PrefsFile, ASaveDeletedCutShortOrReplacedWhileTheGameRunsIsWrittenAnewWhole) {
+    struct Harm {
+        const char* said;  ///< Each line.
+        std::function<void()> harm;
+        const char* aside = nullptr;  ///< What the harm left, kept under this name.
+    };
+    const std::string notASave(12 << 10, 'x');
+    const Harm harms[] = {
         {"deleted", [&] { fs::remove(path); }},
         {"deleted",
          [&] {
@@ -552,9 +558,15 @@ TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {
          }},
         {"cut from [0-9]+ bytes to 0", [&] { fs::resize_file(path, 0); }},
         {"cut from [0-9]+ bytes to 4096", [&] { fs::resize_file(path, 4096); }},
+        {"replaced[^\n]*\n[^\n]*damaged \\(file is not a database\\)[^\n]*save.db.damaged-1",
+         [&] {
+             WriteFile(folder / "other", notASave);
+             fs::rename(folder / "other", path);
+         },
+         "save.db.damaged-1"},
     };
-    for (const auto& [said, harm] : harms) {
-        SCOPED_TRACE(said);
+    for (const Harm& harm : harms) {
+        SCOPED_TRACE(harm.said);
         fs::remove(path);
         testing::internal::CaptureStderr();
         {
@@ -562,18 +574,19 @@ TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {
             prefs.SetInt("coins", 1);
             prefs.SetString("name", "Ann");
             prefs.Commit();
-            harm();
+            harm.harm();
             prefs.SetInt("coins", 2);
             prefs.Commit();
             prefs.SetInt("coins", 3);
             prefs.Commit();
         }
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex(fmt::format("^[^\n]*{}[^\n]*\n$", said)));
+                    testing::MatchesRegex(fmt::format("^[^\n]*{}[^\n]*\n$", harm.said)));
         const Prefs prefs(path);
         EXPECT_EQ(prefs.GetInt("coins"), 3);
         EXPECT_EQ(prefs.GetString("name"), "Ann");
-        EXPECT_FALSE(fs::exists(folder / "save.db.damaged-1"));
+        if (harm.aside) EXPECT_EQ(ReadFile(folder / harm.aside), notASave);
+        EXPECT_FALSE(fs::exists(folder / (harm.aside ? "save.db.damaged-2" : "save.db.damaged-1")));
     }
 }
 

@@ -79,6 +79,7 @@ private:
     PrefValues OpenAndRead(bool patient = true);
     std::optional<PrefValues> ReadWithoutWriting() const;
     void ReplaceDamagedFile(std::string_view damage);
+    fs::path MoveAside() const;
     void NoticeHarm();
     void Write(const PrefValues& values, const std::set<std::string>& keys, bool whole = false);
     void WriteAnew(const PrefValues& values);
@@ -175,17 +176,23 @@ std::optional<PrefValues> SqliteSaveFile::ReadWithoutWriting() const {
 
 void SqliteSaveFile::ReplaceDamagedFile(std::string_view damage) {
     try {
-        const fs::path aside = UnusedDamagedName(path);
-        for (const char* suffix : kFileSuffixes) {
-            const fs::path file = WithSuffix(path, suffix);
-            if (fs::exists(file)) fs::rename(file, WithSuffix(aside, suffix));
-        }
+        const fs::path aside = MoveAside();
         LogWarning("The save {} is damaged ({}). It is kept as {}, and the game starts fresh.", path.string(),
                    damage, aside.string());
         OpenAndRead();
     } catch (const std::runtime_error& error) {
         WarnOnce(fmt::format("it is damaged and cannot be replaced: {}", error.what()));
     }
+}
+
+/// Moves the file and those beside it to an unused name, which it returns.
+fs::path SqliteSaveFile::MoveAside() const {
+    const fs::path aside = UnusedDamagedName(path);
+    for (const char* suffix : kFileSuffixes) {
+        const fs::path file = WithSuffix(path, suffix);
+        if (fs::exists(file)) fs::rename(file, WithSuffix(aside, suffix));
+    }
+    return aside;
 }
 
 /// Another program may have deleted, replaced or cut short the file or its log since the game last wrote to
@@ -237,7 +244,17 @@ void SqliteSaveFile::Write(const PrefValues& values, const std::set<std::string>
 void SqliteSaveFile::WriteAnew(const PrefValues& values) {
     database.reset();
     claim.reset();
-    OpenAndRead(false);
+    try {
+        OpenAndRead(false);
+    } catch (const SaveError& error) {
+        if (!error.damaged) throw;
+        // Another program put a file that is no save in its place. The whole state is in memory.
+        const fs::path aside = MoveAside();
+        LogWarning(
+            "The save {} found in play is damaged ({}). It is kept as {}, and the game writes it anew.",
+            path.string(), error.what(), aside.string());
+        OpenAndRead(false);
+    }
     std::set<std::string> keys;
     for (const auto& entry : values) keys.insert(entry.first);
     Write(values, keys, true);
