@@ -187,7 +187,7 @@ void SqliteSaveFile::ReplaceDamagedFile(std::string_view damage) {
 
 /// Moves the file and those beside it to an unused name, which it returns.
 fs::path SqliteSaveFile::MoveAside() const {
-    const fs::path aside = UnusedDamagedName(path);
+    fs::path aside = UnusedDamagedName(path);
     for (const char* suffix : kFileSuffixes) {
         const fs::path file = WithSuffix(path, suffix);
         if (fs::exists(file)) fs::rename(file, WithSuffix(aside, suffix));
@@ -260,8 +260,8 @@ void SqliteSaveFile::WriteAnew(const PrefValues& values) {
     Write(values, keys, true);
 }
 
-/// SQLite calls a full disk "disk I/O error" where it meets it in the log's index, and a file at the limit on
-/// its size always, so the reason is read from the disk.
+/// SQLite calls a file at the limit on its size a "disk I/O error", so the reason for a failure to store is
+/// read from the disk and the limit.
 std::string SqliteSaveFile::ReasonFor(const std::runtime_error& error) const {
     const auto* failure = dynamic_cast<const SaveError*>(&error);
     if (!failure || !failure->failedToStore) return error.what();
