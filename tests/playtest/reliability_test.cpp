@@ -1,8 +1,10 @@
 #include <csignal>
+#include <future>
 #include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include "engine/base/lists.h"
@@ -151,6 +153,37 @@ TEST_F(Reliability, ATruncatedOrGarbledFileStillGivesAPlayableGame) {
         SCOPED_TRACE(trial);
         ASSERT_NO_THROW(ExpectPlayable(false));
     }
+}
+
+TEST_F(Reliability, AProgramThatHoldsTheSaveAtTheStartCostsNoRoundOnceItLetsGo) {
+    Write(kMidGame);
+    std::promise<void> held;
+    std::thread reader([&] {
+        sqlite3* connection = nullptr;
+        sqlite3_open(save.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        held.set_value();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        sqlite3_close(connection);
+    });
+    held.get_future().wait();
+
+    PrefValues played;
+    {
+        HeadlessGame game(options);
+        MenuWalker walker(game.driver, 1);
+        for (int round = 0; round < 2; ++round) {
+            // The first round is played while the reader holds the save, the second after it has let go.
+            if (round == 1) reader.join();
+            walker.BuyUpgrades();
+            Fight(game.driver);
+            walker.WalkToNextRound();
+        }
+        played = Prefs::Get().All();
+    }
+    EXPECT_EQ(played.at("ROUND"), PrefValue(std::get<int>(kMidGame.at("ROUND")) + 2));
+    EXPECT_EQ(Read(), played);
 }
 
 // A campaign is the same on every run, so whatever a killed one leaves behind must be a state that an

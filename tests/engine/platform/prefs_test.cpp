@@ -3,7 +3,9 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -18,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/save_file.h"
 #include "support/temp_folder.h"
 
 namespace dustup {
@@ -208,6 +211,18 @@ TEST_F(PrefsFile, ADamagedSaveIsKeptUnderANewNameAndTheGameStartsFresh) {
         [&] {
             MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE INDEX byValue ON prefs(value)");
         },
+        // Rules on the values show in neither the columns nor the indexes.
+        [&] {
+            MakeSave(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'text')); INSERT INTO "
+                "prefs VALUES('key1', 1)");
+        },
+        [&] {
+            MakeSave(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, CHECK(length(key) < 100)); INSERT INTO "
+                "prefs "
+                "VALUES('key1', 1)");
+        },
     };
     int number = 0;
     for (const auto& accident : accidents) {
@@ -321,7 +336,7 @@ TEST_F(PrefsFileDeathTest, WhatIsNoFileIsLeftAloneAndTheGamePlaysFresh) {
 }
 
 TEST_F(PrefsFileDeathTest, WhatIsNoFileBesideTheSaveIsLeftAloneAndTheGamePlaysOn) {
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    for (const char* suffix : {"-journal", "-wal"}) {
         const fs::path beside = fs::path(path) += suffix;
         const std::string said =
             fmt::format("cannot be written \\(save.db{} beside it is a named pipe", suffix);
@@ -360,6 +375,74 @@ TEST_F(PrefsFileDeathTest, WhatIsNoFileBesideTheSaveIsLeftAloneAndTheGamePlaysOn
         EXPECT_EXIT(playOn(), testing::ExitedWithCode(8),
                     fmt::format("^[^\n]*deleted[^\n]*\n[^\n]*{}[^\n]*\n$", said));
         fs::remove(beside);
+    }
+}
+
+TEST_F(PrefsFileDeathTest, WhatStandsWhereTheGameKeepsNoIndexOfItsLogIsHarmless) {
+    const fs::path index = fs::path(path) += "-shm";
+    mkfifo(index.c_str(), 0644);
+    const auto play = [&] {
+        alarm(10);  // Opening a pipe waits for a writer.
+        {
+            Prefs prefs(path);
+            for (int coins = 1; coins <= 3; ++coins) {
+                prefs.SetInt("coins", coins);
+                prefs.Commit();
+            }
+        }
+        _exit(Prefs(path).GetInt("coins"));
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(3), "^$");
+    EXPECT_EQ(fs::status(index).type(), fs::file_type::fifo);
+}
+
+TEST_F(PrefsFileDeathTest, ALinkToTheSaveLeadsTheLockTheChecksAndSQLiteToTheFileThatItNames) {
+    const fs::path real = folder / "real" / "save.db";
+    fs::create_directory(real.parent_path());
+    fs::create_symlink("real/save.db", path);
+    Prefs(path).SetInt("coins", 4);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(Prefs(real).GetInt("coins"), 4);
+
+    for (const char* suffix : {"-journal", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        const fs::path beside = fs::path(real) += suffix;
+        mkfifo(beside.c_str(), 0644);
+        const auto play = [&] {
+            alarm(10);  // Opening a pipe waits for a writer.
+            Prefs prefs(path);
+            prefs.SetInt("coins", 5);
+            prefs.Commit();
+            _exit(prefs.GetInt("coins"));
+        };
+        EXPECT_EXIT(
+            play(), testing::ExitedWithCode(5),
+            fmt::format("^[^\n]*cannot be written \\(save.db{} beside it is a named pipe[^\n]*\n$", suffix));
+        EXPECT_EQ(fs::status(beside).type(), fs::file_type::fifo);
+        fs::remove(beside);
+        EXPECT_EQ(Prefs(real).GetInt("coins"), 4);
+    }
+}
+
+TEST_F(PrefsFile, EverySaveNameNamesAFile) {
+    struct InFolder {
+        explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(before); }
+        fs::path before = fs::current_path();
+    } const inFolder(folder / "");
+    // Names that SQLite would otherwise take for an address or for memory.
+    for (const char* name : {"file:v.db", ":memory:", "file:u.db?mode=memory"}) {
+        SCOPED_TRACE(name);
+        {
+            Prefs prefs(name);
+            prefs.SetInt("coins", 5);
+            prefs.Commit();
+            EXPECT_THROW(SaveFile::At(name)->Load(), std::runtime_error) << "a second copy opened the save";
+        }
+        EXPECT_EQ(Prefs(name).GetInt("coins"), 5);
+        EXPECT_TRUE(fs::is_regular_file(name));
+        fs::remove(name);
+        EXPECT_TRUE(fs::is_empty(folder / ""));
     }
 }
 
@@ -428,8 +511,46 @@ TEST_F(PrefsFile, ASecondCopyOfTheGameIsKeptOffTheSaveUntilTheFirstEnds) {
     EXPECT_EQ(Prefs(path).GetInt("coins"), 1205);
 }
 
-TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {
-    const std::pair<const char*, std::function<void()>> harms[] = {
+TEST_F(PrefsFile, AProgramThatNeverLetsGoOfTheSaveIsSaidOnceAndPlayGoesOn) {
+    for (const char* hold : {"BEGIN; SELECT count(*) FROM prefs", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(hold);
+        Prefs(path).SetInt("coins", 4);
+        std::promise<void> held, done;
+        std::thread reader([&] {
+            sqlite3* connection = nullptr;
+            sqlite3_open(path.c_str(), &connection);
+            EXPECT_EQ(sqlite3_exec(connection, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+            held.set_value();
+            done.get_future().wait();
+            sqlite3_close(connection);
+        });
+        held.get_future().wait();
+        testing::internal::CaptureStderr();
+        {
+            Prefs prefs(path);
+            EXPECT_EQ(prefs.GetInt("coins"), 4);
+            for (int coins = 5; coins <= 7; ++coins) {
+                prefs.SetInt("coins", coins);
+                prefs.Commit();
+            }
+            EXPECT_EQ(prefs.GetInt("coins"), 7);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("^[^\n]*cannot be written \\(database is locked\\)[^\n]*\n$"));
+        done.set_value();
+        reader.join();
+        EXPECT_EQ(Prefs(path).GetInt("coins"), 4);
+    }
+}
+
+TEST_F(PrefsFile, ASaveDeletedCutShortOrReplacedWhileTheGameRunsIsWrittenAnewWhole) {
+    struct Harm {
+        const char* said;  ///< Each line.
+        std::function<void()> harm;
+        const char* aside = nullptr;  ///< What the harm left, kept under this name.
+    };
+    const std::string notASave(12 << 10, 'x');
+    const Harm harms[] = {
         {"deleted", [&] { fs::remove(path); }},
         {"deleted",
          [&] {
@@ -437,9 +558,15 @@ TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {
          }},
         {"cut from [0-9]+ bytes to 0", [&] { fs::resize_file(path, 0); }},
         {"cut from [0-9]+ bytes to 4096", [&] { fs::resize_file(path, 4096); }},
+        {"replaced[^\n]*\n[^\n]*damaged \\(file is not a database\\)[^\n]*save.db.damaged-1",
+         [&] {
+             WriteFile(folder / "other", notASave);
+             fs::rename(folder / "other", path);
+         },
+         "save.db.damaged-1"},
     };
-    for (const auto& [said, harm] : harms) {
-        SCOPED_TRACE(said);
+    for (const Harm& harm : harms) {
+        SCOPED_TRACE(harm.said);
         fs::remove(path);
         testing::internal::CaptureStderr();
         {
@@ -447,18 +574,54 @@ TEST_F(PrefsFile, ASaveDeletedOrCutShortWhileTheGameRunsIsWrittenAnewWhole) {
             prefs.SetInt("coins", 1);
             prefs.SetString("name", "Ann");
             prefs.Commit();
-            harm();
+            harm.harm();
             prefs.SetInt("coins", 2);
             prefs.Commit();
             prefs.SetInt("coins", 3);
             prefs.Commit();
         }
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex(fmt::format("^[^\n]*{}[^\n]*\n$", said)));
+                    testing::MatchesRegex(fmt::format("^[^\n]*{}[^\n]*\n$", harm.said)));
         const Prefs prefs(path);
         EXPECT_EQ(prefs.GetInt("coins"), 3);
         EXPECT_EQ(prefs.GetString("name"), "Ann");
-        EXPECT_FALSE(fs::exists(folder / "save.db.damaged-1"));
+        if (harm.aside) EXPECT_EQ(ReadFile(folder / harm.aside), notASave);
+        EXPECT_FALSE(fs::exists(folder / (harm.aside ? "save.db.damaged-2" : "save.db.damaged-1")));
+    }
+}
+
+TEST_F(PrefsFileDeathTest, ALogDeletedReplacedOrCutShortInPlayIsWrittenAnewBeforeACrash) {
+    const fs::path log = fs::path(path) += "-wal";
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"deleted", [&] { fs::remove(log); }},
+        {"replaced",
+         [&] {
+             fs::copy_file(log, folder / "copy");
+             fs::rename(folder / "copy", log);
+         }},
+        {"cut from [0-9]+ bytes to 0", [&] { fs::resize_file(log, 0); }},
+        {"written over",
+         [&] {
+             std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+             file.write(std::string(32, 'x').data(), 32);
+         }},
+    };
+    for (const auto& [said, harm] : harms) {
+        SCOPED_TRACE(said);
+        Prefs(path).SetInt("coins", 1);
+        const auto play = [&] {
+            Prefs prefs(path);
+            prefs.SetInt("coins", 2);
+            prefs.Commit();
+            harm();
+            prefs.SetInt("coins", 3);
+            prefs.Commit();
+            prefs.SetInt("coins", 4);
+            prefs.Commit();
+            _exit(0);  // As a crash would, without closing the save.
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), fmt::format("^[^\n]*log[^\n]*{}[^\n]*\n$", said));
+        EXPECT_EQ(Prefs(path).GetInt("coins"), 4);
     }
 }
 
