@@ -1,5 +1,9 @@
+#include "content/layers.h"
 #include "engine/graphics/drawables/mesh_renderer.h"
 #include "engine/graphics/drawables/skinned_mesh_renderer.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics_world.h"
 #include "game/fighters/ai/ai_actions.h"
 #include "game/fighters/brain/puppets_manager.h"
 #include "game/fighters/locomotion/character_half_controls.h"
@@ -39,6 +43,54 @@ TEST_F(WindAndWater, TheShipsPressClearsAHeadAndThenLeavesAPuddleOfEachVictim) {
     EXPECT_TRUE(press.playerGoo->IsActive() && press.AiGoo_d->IsActive());
     EXPECT_FALSE(press.AiGoo->IsActive());
     EXPECT_EQ(prefs().GetInt("enemyGiantBall"), 1);
+}
+
+/// Wherever a fighter can be knocked to on the deck, a bot can walk up to it: a corner that one fits in and
+/// no path leads to would hold out against every bot for good.
+TEST_F(WindAndWater, EveryPlaceOnTheShipsDeckWhereAFighterFitsIsWithinABotsReach) {
+    constexpr float kFighterRadius = 0.8f;
+    constexpr float kFighterHeight = 4;
+    constexpr float kReach = 2;  // From where a bot stands to the middle of a fighter that it can punch.
+    constexpr float kStep = 0.25f;
+    BeginStill(kShip);
+    const NavMesh& mesh = *Navigation::Get().mesh;
+    const Vec3 botsGround = bot(0).Position();
+
+    const LayerMask solid = LayerMask::Of(kGroundLayer);
+    // A standing fighter is a column of its own width: nothing may come into it before the deck does.
+    const auto fits = [&](Vec3 ground) {
+        const float drop = kFighterHeight - kFighterRadius;
+        const std::optional<RayHit> hit = PhysicsWorld::Get().SphereCast(
+            ground + kUp * kFighterHeight, kFighterRadius, kDown, drop + 0.1f, solid, QueryTriggers::Ignore);
+        return hit && hit->distance > drop - 0.05f;
+    };
+    const auto gapToTheBots = [&](Vec3 ground) {
+        const std::optional<Vec3> near = mesh.NearestPoint(ground, {kReach * 2, 1, kReach * 2});
+        if (!near || mesh.FindPath(botsGround, *near).status != NavPathStatus::Complete) return kInfinity;
+        return Length(Flat(*near - ground));
+    };
+
+    std::optional<Vec3> hideout;
+    float widestGap = 0;
+    // The whole deck, from the bow to the freight.
+    for (int column = -32; column <= 32; ++column) {
+        for (int row = -66; row <= 48; ++row) {
+            const Vec3 ground = Vec3{static_cast<float>(column), 0, static_cast<float>(row)} * kStep;
+            const float gap = fits(ground) ? gapToTheBots(ground) : 0;
+            if (gap > widestGap) hideout = ground;
+            widestGap = std::max(widestGap, gap);
+        }
+    }
+    ASSERT_TRUE(hideout);
+    const std::string where = fmt::format("at ({}, {})", hideout->x, hideout->z);
+    EXPECT_LT(widestGap, kReach) << where;
+
+    Put(player(), *hideout);
+    AiActions& chaser = bot(0).Require<AiActions>();
+    chaser.currentTarget = player();
+    chaser.SetEnabled(true);
+    EXPECT_TRUE(AdvanceUntil([] { return Distance(bot(0).Position(), player().Position()) < 2.5f; }, 15s))
+        << where;
 }
 
 TEST_F(WindAndWater, TheSeaDrownsWhoeverGoesOverboard) {

@@ -93,7 +93,9 @@ void AddVessel(GameObject& set) {
                {.kerb = Hex(0x86C8FF), .rails = kCoral});
     AddSolid(set, Bridge(), {kBridge});
     AddProp(set, Funnel(), {kFunnelTop});
-    AddSolid(set, Windlass(), {{0, 0, -13}});
+    // Right in the bow, so that no fighter fits in front of it: a body knocked in there could not walk out
+    // past it, nor could a bot walk in to finish the fight.
+    AddSolid(set, Windlass(), {{0, 0, -13.75f}});
     AddSolid(set, Bollards(), {{5, 0, -9.8f}, 32});
     AddSolid(set, Bollards(), {{-5, 0, -9.8f}, -32});
 }
