@@ -122,6 +122,17 @@ float RagdollRig::Bottom() const {
     return bottom;
 }
 
+float RagdollRig::Clearance(Vec3 direction, float distance, LayerMask walls) const {
+    for (const Muscle& muscle : muscles) {
+        const Vec3 halfSize = muscle.collider ? muscle.collider->WorldShape().halfSize : kZero;
+        const float radius = std::min({halfSize.x, halfSize.y, halfSize.z});
+        const std::optional<RayHit> hit = PhysicsWorld::Get().SphereCast(
+            muscle.body->Position(), radius, direction, distance, walls, QueryTriggers::Ignore);
+        if (hit) distance = hit->distance;
+    }
+    return distance;
+}
+
 void RagdollRig::OnEnable() { PhysicsWorld::Get().Add(*this); }
 
 void RagdollRig::OnDisable() { PhysicsWorld::Get().Remove(*this); }

@@ -74,6 +74,10 @@ public:
     float WidestGap() const;
     /// The height of the underside of the lowest body.
     float Bottom() const;
+    /// How far, up to `distance`, the bodies can all be carried along `direction` before one of them meets a
+    /// collider on `walls`. Each goes as a ball as thick as its thinnest side, and is not stopped by a
+    /// collider that it already overlaps.
+    float Clearance(Vec3 direction, float distance, LayerMask walls) const;
 
     void OnEnable() override;
     void Update() override;

@@ -69,9 +69,15 @@ void CharacterGrab::TieFighter(RigidBody& handle, Brain& enemy) {
     myBrain->massControl->SetHeavyRightHand();
     Tie(HandleOf(handle), kHandleBar, *rightHand, kBodyGrip, [carrier = myBrain] { carrier->Throw(); });
     const Vec3 lay = enemy.FighterRoot().Position();
-    enemy.FighterRoot().Translate(GapOf(*joint, *rightHand));
+    const Vec3 gap = GapOf(*joint, *rightHand);
+    enemy.FighterRoot().Translate(kUp * gap.y);
     const float depthInFloor = Position().y - enemy.MuscleRig->Bottom();
     if (depthInFloor > 0) enemy.FighterRoot().Translate(kUp * depthInFloor);
+    // Towards the fist it comes no further than a wall lets it: a body put into a fence would be pushed out
+    // on the far side, where nobody could get at it again. The joint draws it the rest of the way.
+    const Vec3 way = Normalized(Flat(gap));
+    const LayerMask walls = LayerMask::Of(PhysicsLayer::Instance().Ground);
+    enemy.FighterRoot().Translate(way * enemy.MuscleRig->Clearance(way, Length(Flat(gap)), walls));
     enemy.FighterRoot().Require<DrawnSlide>().CatchUpWith(enemy.FighterRoot().Position() - lay);
     enemy.massControl->StopVelocity();
     StartRoutine(MakeJointBreakable(joint));

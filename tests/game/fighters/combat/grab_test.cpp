@@ -1,6 +1,10 @@
+#include "content/layers.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ragdoll/ragdoll_rig.h"
 #include "game/fighters/combat/character_grab.h"
 #include "game/fighters/combat/light_object_physics.h"
+#include "game/fighters/combat/pick_up_physics.h"
 #include "support/round_test.h"
 
 namespace dustup {
@@ -40,6 +44,44 @@ TEST_F(Grabs, ACarriedFighterCannotBeTakenByASecondCarrier) {
     const Brain* carrier = bot(0).liftedByThis;
     EXPECT_TRUE(bot(1).Grabbing() != player().Grabbing());
     EXPECT_TRUE(carrier == &bot(1) || carrier == &player());
+}
+
+/// A fence holds a body in however it lay when it was lifted. The lift brings the body to the fist at once,
+/// and one that lay at the carrier's feet could be put into the wall ahead, to be pushed out beyond it.
+TEST_F(Grabs, ABodyLiftedAtTheFootOfAWallStaysOnTheCarriersSide) {
+    constexpr float kNearFace = 2.6f;
+    const auto addWall = [](Scene& scene) {
+        GameObject& wall = scene.Create("Wall", {0, 3, kNearFace + 0.4f});
+        wall.SetLayer(kGroundLayer);
+        wall.Add<BoxCollider>(Vec3(20, 6, 0.8f));
+    };
+    for (const float lie : {0.4f, 1.2f}) {
+        for (const float yaw : {0.f, 60.f, 120.f, 180.f, 240.f, 300.f}) {
+            Start({.botPlaces = {{0, 0, lie}}, .furnish = addWall});
+            // With its hands held back the player walks over the body to the wall, and lifts it there.
+            PickUpPhysics& hands = *player().FighterRoot().GetInChildren<PickUpPhysics>();
+            hands.SetEnabled(false);
+            bot(0).FighterRoot().SetRotation(AngleAxis(yaw, kUp));
+            bot(0).SetUnpin();
+            Steer(kForward);
+            Advance(1.5s);
+            hands.SetEnabled(true);
+
+            float deepest = -kInfinity;
+            const auto watch = [&] {
+                const RagdollRig& rig = *bot(0).MuscleRig;
+                for (int i = 0; i < rig.MuscleCount(); ++i)
+                    deepest = std::max(deepest, rig.MuscleAt(i).body->Position().z);
+                return false;
+            };
+            const std::string lay = fmt::format("lying at {} turned {}", lie, yaw);
+            ASSERT_TRUE(AdvanceUntil([] { return player().Grabbing(); }, 2s)) << lay;
+            AdvanceUntil(watch, 2s);
+            LiftFinger();
+            AdvanceUntil(watch, 2s);
+            EXPECT_LT(deepest, kNearFace) << lay;
+        }
+    }
 }
 
 }  // namespace
