@@ -1,7 +1,6 @@
 #include "engine/ui/touch_targets.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/ui/controls/button.h"
 
@@ -146,9 +145,9 @@ Rect TouchTargets::Pressed(const Target& target) const {
 
     // What a finger meets changes only across the edges of the targets, so those edges cut the reach into
     // cells, on each of which one control answers throughout.
-    std::array<std::vector<float>, 2> cuts;
+    Cells cells;
     for (const int axis : {0, 1}) {
-        std::vector<float>& edges = cuts[axis];
+        std::vector<float>& edges = cells.edges[axis];
         edges = {target.reach.min[axis], target.reach.max[axis]};
         for (const Target& other : targets) {
             for (const Rect& rect : {other.clip, other.shown, other.reach}) {
@@ -160,37 +159,40 @@ Rect TouchTargets::Pressed(const Target& target) const {
         std::sort(edges.begin(), edges.end());
         edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     }
-    const std::size_t columns = cuts[0].size() - 1;
-    const std::size_t rows = cuts[1].size() - 1;
-    std::vector<bool> presses(columns * rows);
-    for (std::size_t row = 0; row < rows; ++row) {
-        for (std::size_t column = 0; column < columns; ++column) {
-            const Vec2 middle{(cuts[0][column] + cuts[0][column + 1]) / 2,
-                              (cuts[1][row] + cuts[1][row + 1]) / 2};
-            const Target* hit = At(middle);
-            presses[row * columns + column] = hit && hit->control == target.control;
+    cells.pressed.resize(cells.Columns() * cells.Rows());
+    for (std::size_t row = 0; row < cells.Rows(); ++row) {
+        for (std::size_t column = 0; column < cells.Columns(); ++column) {
+            const Target* hit = At(cells.Middle(column, row));
+            cells.pressed[row * cells.Columns() + column] = hit && hit->control == target.control;
         }
     }
+    return cells.LargestPressed();
+}
 
-    // Of each band of rows, the widest run of columns that press it in every row of the band.
+Vec2 TouchTargets::Cells::Middle(std::size_t column, std::size_t row) const {
+    return {(edges[0][column] + edges[0][column + 1]) / 2, (edges[1][row] + edges[1][row + 1]) / 2};
+}
+
+/// Of each band of rows, the widest run of columns that are pressed in every row of the band.
+Rect TouchTargets::Cells::LargestPressed() const {
     Rect best;
     float bestArea = 0;
-    std::vector<bool> throughout(columns);
-    for (std::size_t bottom = 0; bottom < rows; ++bottom) {
+    std::vector<bool> throughout(Columns());
+    for (std::size_t bottom = 0; bottom < Rows(); ++bottom) {
         std::fill(throughout.begin(), throughout.end(), true);
-        for (std::size_t top = bottom; top < rows; ++top) {
-            const float height = cuts[1][top + 1] - cuts[1][bottom];
+        for (std::size_t top = bottom; top < Rows(); ++top) {
+            const float height = edges[1][top + 1] - edges[1][bottom];
             std::size_t runStart = 0;
-            for (std::size_t column = 0; column < columns; ++column) {
-                throughout[column] = throughout[column] && presses[top * columns + column];
+            for (std::size_t column = 0; column < Columns(); ++column) {
+                throughout[column] = throughout[column] && pressed[top * Columns() + column];
                 if (!throughout[column]) {
                     runStart = column + 1;
                     continue;
                 }
-                const float width = cuts[0][column + 1] - cuts[0][runStart];
+                const float width = edges[0][column + 1] - edges[0][runStart];
                 if (width * height <= bestArea) continue;
                 bestArea = width * height;
-                best = {{cuts[0][runStart], cuts[1][bottom]}, {cuts[0][column + 1], cuts[1][top + 1]}};
+                best = {{edges[0][runStart], edges[1][bottom]}, {edges[0][column + 1], edges[1][top + 1]}};
             }
         }
     }

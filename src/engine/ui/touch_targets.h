@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/ui/layout/rect.h"
@@ -49,6 +50,19 @@ public:
     const std::vector<Target>& All() const { return targets; }
 
 private:
+    /// A rectangle cut along `edges` into cells, and which of them, row by row from the bottom, press one
+    /// control.
+    struct Cells {
+        std::array<std::vector<float>, 2> edges;  ///< Across, then up, in ascending order.
+        std::vector<bool> pressed;
+
+        std::size_t Columns() const { return edges[0].size() - 1; }
+        std::size_t Rows() const { return edges[1].size() - 1; }
+        Vec2 Middle(std::size_t column, std::size_t row) const;
+        /// The largest upright rectangle of whole cells that are all pressed; empty if none is.
+        Rect LargestPressed() const;
+    };
+
     bool Shows(const Target& target, Vec2 point) const;
     bool IsCoveredBetween(std::size_t lower, std::size_t upper, const Rect& region) const;
     void Split(std::size_t lower, std::size_t upper);
