@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/screen.h"
@@ -59,6 +61,18 @@ public:
         AwaitButton("Later");
     }
 
+protected:
+    /// Opens the row's screen, then runs `check` on a large phone and on a small one.
+    void OnBothPhones(const std::function<void(glm::ivec2 size)>& check) {
+        (this->*GetParam().visit)();
+        if (HasFatalFailure()) return;
+        for (const glm::ivec2& size : {glm::ivec2(390, 844), glm::ivec2(320, 480)}) {
+            Screen::Get().Resize(size.x, size.y);
+            Step();
+            check(size);
+        }
+    }
+
 private:
     void AwaitButton(std::string_view name) {
         ASSERT_TRUE(AdvanceUntil([&] { return CanTap(name); }, 30s)) << name;
@@ -84,12 +98,7 @@ std::optional<Ui::PressableButton> Find(std::string_view name) {
 }
 
 TEST_P(SmallButtonsTest, AreHitOverAFingertipOnPhonesLargeAndSmall) {
-    (this->*GetParam().visit)();
-    if (HasFatalFailure()) return;
-
-    for (const glm::ivec2& size : {glm::ivec2(390, 844), glm::ivec2(320, 480)}) {
-        Screen::Get().Resize(size.x, size.y);
-        Step();
+    OnBothPhones([&](glm::ivec2 size) {
         const Vec2 least = size.y == 480 ? GetParam().leastOnTheSmallest : Vec2(44);
         for (const std::string_view name : GetParam().buttons) {
             const std::optional<Ui::PressableButton> button = Find(name);
@@ -104,20 +113,15 @@ TEST_P(SmallButtonsTest, AreHitOverAFingertipOnPhonesLargeAndSmall) {
                 EXPECT_TRUE(hit && hit->Owner().name == name) << name << " at " << size.x << " x " << size.y;
             }
         }
-    }
+    });
 }
 
 // Where something drawn above takes the finger, as the settings tray does over the end of the name pill, a
 // button's area leaves that out.
 TEST_P(SmallButtonsTest, GiveAreasThatOnlyTheirTapsPressUnderWhatIsDrawnAbove) {
-    (this->*GetParam().visit)();
-    if (HasFatalFailure()) return;
-
-    for (const glm::ivec2& size : {glm::ivec2(390, 844), glm::ivec2(320, 480)}) {
-        Screen::Get().Resize(size.x, size.y);
-        Step();
+    OnBothPhones([&](glm::ivec2 size) {
         EXPECT_THAT(HitAreaFaults(), testing::IsEmpty()) << size.x << " x " << size.y;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallButtonsTest, testing::ValuesIn(kSmallButtons),
