@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/prefs.h"
@@ -10,10 +11,16 @@ namespace {
 using testing::HasSubstr;
 
 TEST(Launch, WhatStopsTheGameIsSaidInOneLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string longName(255, 'n');
+    const std::string longPath = fmt::format("{0}/{0}/{0}/s.db", std::string(200, 'd'));
+    const std::pair<std::string, const char*> cases[] = {
         {"dustup --fullscreen", "--fullscreen"},
         {"dustup --save", "--save"},
         {"SDL_VIDEODRIVER=dummy dustup --save ''", "--save names no file"},
+        // SQLite could make neither the log beside the first nor the second at all.
+        {"SDL_VIDEODRIVER=dummy dustup --save " + longName,
+         "--save names a file of 255 bytes, and a save's name may be at most 234"},
+        {"SDL_VIDEODRIVER=dummy dustup --save " + longPath, "a save's path may be at most 504"},
         {"dustup --size 540", "'540' is not a size"},
         {"dustup --size 0x960", "'0x960' is not a size"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 20 dustup --save "

@@ -11,7 +11,9 @@ namespace {
 using testing::HasSubstr;
 
 TEST(Playtest, ABadCommandLineIsRefusedInOneLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string longName(255, 'n');
+    const std::string longPath = fmt::format("{0}/{0}/{0}/s.db", std::string(200, 'd'));
+    const std::pair<std::string, const char*> cases[] = {
         {"playtest", "subcommand"},
         {"playtest dance", "dance"},
         {"playtest script - --fast", "--fast"},
@@ -19,6 +21,8 @@ TEST(Playtest, ABadCommandLineIsRefusedInOneLine) {
         {"playtest script - --now noon", "--now"},
         {"playtest script - --videos maybe", "--videos"},
         {"playtest script - --save ''", "--save names no file"},
+        {"playtest script - --save " + longName, "a save's name may be at most 234"},
+        {"playtest script - --save " + longPath, "--save names a path of 6"},
         {"playtest script missing.txt", "missing.txt"},
         {"playtest script /dev/zero", "line 1: the line is longer than"},
         {"playtest round", "--map"},

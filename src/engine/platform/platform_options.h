@@ -22,7 +22,7 @@ struct PlatformOptions {
 };
 
 /// Reads the FILE of a `--save` option. Throws, saying so, for an empty name, with which the game would keep
-/// its progress nowhere.
+/// its progress nowhere, and for a name or a path too long for a save on this system.
 std::filesystem::path ParseSavePath(std::string_view text);
 
 }  // namespace dustup

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace dustup {
 class SaveFile {
 public:
     static std::unique_ptr<SaveFile> At(const std::filesystem::path& path);
+
+    /// Why no save can be kept at `path`, such as "a path of 600 bytes, and a save's path may be at most
+    /// 504"; none where one can.
+    static std::optional<std::string> WhyNoSaveAt(const std::filesystem::path& path);
     virtual ~SaveFile() = default;
 
     /// Opens or creates the file and returns what it holds. A damaged file is moved aside for a fresh one.

@@ -56,4 +56,6 @@ std::unique_ptr<SaveFile> SaveFile::At(const std::filesystem::path& path) {
     return std::make_unique<StorageSaveFile>(path.string());
 }
 
+std::optional<std::string> SaveFile::WhyNoSaveAt(const std::filesystem::path&) { return std::nullopt; }
+
 }  // namespace dustup

@@ -28,6 +28,9 @@ public:
     static constexpr int kLogPages = 16;
     static constexpr int kLogBytes = 64 << 10;
 
+    /// The longest path of a save that SQLite opens, with the longest name that it gives a file beside it.
+    static constexpr size_t kLongestPath = 512 - std::char_traits<char>::length("-journal");
+
     /// Whatever `file` holds, SQLite takes it for the name of a file, never for an address or for memory. A
     /// patient connection waits a moment for another program that has the file locked as it is opened; no
     /// connection waits once it is ready for writing.

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <climits>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/platform/desktop/file_claim.h"
@@ -23,6 +25,8 @@ constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 /// The files that SQLite opens beside the save as it needs them. It keeps the index of the log (`-shm`) in
 /// the game's memory, so whatever stands there is never opened.
 constexpr const char* kSuffixesBeside[] = {"-wal", "-journal"};
+/// The longest that the game makes of a save's name, for the files beside it and those that it keeps aside.
+constexpr std::string_view kLongestSuffix = ".damaged-9999-journal";
 /// A write that fails with less room than a full log left, on the disk or under the limit on a file's size,
 /// failed for want of room.
 constexpr uintmax_t kLeastRoom = Database::kLogBytes;
@@ -295,6 +299,23 @@ void SqliteSaveFile::WarnOnce(std::string_view reason) {
 
 std::unique_ptr<SaveFile> SaveFile::At(const fs::path& path) {
     return std::make_unique<SqliteSaveFile>(path);
+}
+
+std::optional<std::string> SaveFile::WhyNoSaveAt(const fs::path& path) {
+    const fs::path file = FileNamedBy(path);
+    const long longestName = pathconf(file.parent_path().c_str(), _PC_NAME_MAX);
+    const size_t longestSaveName =
+        static_cast<size_t>(longestName > 0 ? longestName : NAME_MAX) - kLongestSuffix.size();
+    if (const size_t name = file.filename().string().size(); name > longestSaveName) {
+        return fmt::format(
+            "a file of {} bytes, and a save's name may be at most {}, to leave room for the "
+            "files kept beside it",
+            name, longestSaveName);
+    }
+    if (const size_t length = file.string().size(); length > Database::kLongestPath)
+        return fmt::format("a path of {} bytes, and a save's path may be at most {}", length,
+                           Database::kLongestPath);
+    return std::nullopt;
 }
 
 }  // namespace dustup
