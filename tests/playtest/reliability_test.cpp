@@ -157,31 +157,40 @@ TEST_F(Reliability, ATruncatedOrGarbledFileStillGivesAPlayableGame) {
 
 TEST_F(Reliability, AProgramThatHoldsTheSaveAtTheStartCostsNoRoundOnceItLetsGo) {
     Write(kMidGame);
-    std::promise<void> held;
+    std::promise<void> held, letGo;
     std::thread reader([&] {
         sqlite3* connection = nullptr;
         sqlite3_open(save.c_str(), &connection);
         EXPECT_EQ(sqlite3_exec(connection, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr),
                   SQLITE_OK);
         held.set_value();
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        letGo.get_future().wait();
         sqlite3_close(connection);
     });
     held.get_future().wait();
 
+    int saidLocked = 0;
+    const LogListener listener([&](LogLevel, std::string_view line) {
+        saidLocked += line.find("cannot be written (database is locked)") != std::string_view::npos;
+    });
     PrefValues played;
     {
         HeadlessGame game(options);
         MenuWalker walker(game.driver, 1);
         for (int round = 0; round < 2; ++round) {
             // The first round is played while the reader holds the save, the second after it has let go.
-            if (round == 1) reader.join();
+            if (round == 1) {
+                EXPECT_EQ(saidLocked, 1) << "the game did not find the save locked";
+                letGo.set_value();
+                reader.join();
+            }
             walker.BuyUpgrades();
             Fight(game.driver);
             walker.WalkToNextRound();
         }
         played = Prefs::Get().All();
     }
+    EXPECT_EQ(saidLocked, 1);
     EXPECT_EQ(played.at("ROUND"), PrefValue(std::get<int>(kMidGame.at("ROUND")) + 2));
     EXPECT_EQ(Read(), played);
 }
