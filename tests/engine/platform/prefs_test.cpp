@@ -175,70 +175,94 @@ TEST_F(PrefsFile, ValuesKeepTheirTypesAcrossARestart) {
     EXPECT_FALSE(prefs.HasKey("gone"));
 }
 
-TEST_F(PrefsFile, ADamagedSaveIsKeptUnderANewNameAndTheGameStartsFresh) {
-    const std::function<void()> accidents[] = {
-        [&] { WriteFile(path, std::string(5000, 'x')); },
-        [&] { fs::resize_file(path, 1); },
-        [&] { fs::resize_file(path, 4096); },
-        [&] { fs::resize_file(path, fs::file_size(path) - 1000); },
-        [&] { WriteFile(path, ReadFile(path).replace(8192, 4096, 4096, '\x7f')); },
-        // Tables of another shape read values wrongly or never store them, without an error.
-        [&] { MakeSave("CREATE TABLE prefs(key, value); INSERT INTO prefs VALUES('key1', 1)"); },
-        [&] {
-            MakeSave(
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('key1', 1)");
-        },
-        [&] {
-            MakeSave(
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value REAL); INSERT INTO prefs VALUES('key1', 1)");
-        },
-        [&] {
-            MakeSave(
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY) STRICT; INSERT INTO prefs "
-                "VALUES('key1', 1)");
-        },
-        [&] {
-            MakeSave("CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 1)");
-        },
-        [&] { MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value) WITHOUT ROWID"); },
-        [&] { MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value)"); },
-        [&] {
-            MakeSave(
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('key1', 1); "
-                "CREATE TRIGGER keep BEFORE UPDATE ON prefs BEGIN SELECT RAISE(IGNORE); END");
-        },
-        [&] { MakeSave("CREATE VIEW prefs AS SELECT 'key1' AS key, 1 AS value"); },
-        [&] {
-            MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE INDEX byValue ON prefs(value)");
-        },
-        // Rules on the values show in neither the columns nor the indexes.
-        [&] {
-            MakeSave(
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'text')); INSERT INTO "
-                "prefs VALUES('key1', 1)");
-        },
-        [&] {
-            MakeSave(
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, CHECK(length(key) < 100)); INSERT INTO "
-                "prefs "
-                "VALUES('key1', 1)");
-        },
+TEST_F(PrefsFile, ADamagedSaveIsKeptAsideAndTheGamePlaysOnFromEveryRowThatStillReads) {
+    struct Accident {
+        std::function<void()> harm;
+        const char* said;               ///< What the game plays on from.
+        std::optional<PrefValue> key1;  ///< None: missing.
+    };
+    constexpr const char* kFresh = "and the game starts fresh";
+    constexpr const char* kAll = "and the game plays on from the 501 rows that could be read\\.";
+    constexpr const char* kOne = "and the game plays on from the 1 row that could be read\\.";
+    // The save's pages: 1 the list of tables, 2 the table's root, 3 the root of the index of keys, 4 and 5
+    // the table's rows, 6 and 7 the index's.
+    const auto overwritePage = [&](int page) {
+        WriteFile(path, ReadFile(path).replace((page - 1) * 4096, 4096, 4096, '\x7f'));
+    };
+    const Accident accidents[] = {
+        {[&] { WriteFile(path, std::string(5000, 'x')); }, kFresh, {}},
+        {[&] { fs::resize_file(path, 1); }, kFresh, {}},
+        {[&] { fs::resize_file(path, 4096); }, kFresh, {}},
+        {[&] { fs::resize_file(path, fs::file_size(path) - 1000); }, kAll, 1},
+        {[&] { overwritePage(3); }, kAll, 1},
+        {[&] { overwritePage(7); }, kAll, 1},
+        {[&] { overwritePage(4); },
+         "and the game plays on from the 233 rows that could be read; 268 could not be\\.",
+         {}},
+        {[&] { overwritePage(2); }, kFresh, {}},
+        // Tables of another shape read values wrongly or never store them, without an error. What they
+        // read is played on from, in a table of the game's.
+        {[&] { MakeSave("CREATE TABLE prefs(key, value); INSERT INTO prefs VALUES('key1', 1)"); }, kOne, 1},
+        {[&] {
+             MakeSave(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('key1', 1)");
+         },
+         kOne, "1"},
+        {[&] {
+             MakeSave(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value REAL); INSERT INTO prefs VALUES('key1', 1)");
+         },
+         kOne, 1.0f},
+        {[&] {
+             MakeSave(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY) STRICT; INSERT INTO prefs "
+                 "VALUES('key1', 1)");
+         },
+         kOne, 1},
+        {[&] {
+             MakeSave("CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 1)");
+         },
+         kOne,
+         {}},
+        {[&] {
+             MakeSave(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value) WITHOUT ROWID; INSERT INTO "
+                 "prefs VALUES('key1', 1)");
+         },
+         kOne, 1},
+        {[&] { MakeSave("CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value)"); }, kFresh, {}},
+        {[&] {
+             MakeSave(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('key1', 1); "
+                 "CREATE TRIGGER keep BEFORE UPDATE ON prefs BEGIN SELECT RAISE(IGNORE); END");
+         },
+         kOne, 1},
+        {[&] { MakeSave("CREATE VIEW prefs AS SELECT 'key1' AS key, 1 AS value"); }, kOne, 1},
+        {[&] {
+             MakeSave(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE INDEX byValue ON prefs(value); "
+                 "INSERT INTO prefs VALUES('key1', 1)");
+         },
+         kOne, 1},
     };
     int number = 0;
-    for (const auto& accident : accidents) {
+    for (const Accident& accident : accidents) {
         const std::string aside = "save.db.damaged-" + std::to_string(++number);
         SCOPED_TRACE(aside);
+        // With the fresh key of the last start, 501 rows.
         SaveManyKeys();
-        accident();
+        accident.harm();
         const std::string remains = ReadFile(path);
 
         testing::internal::CaptureStderr();
         Prefs(path).SetInt("fresh", number);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(aside));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::ContainsRegex(fmt::format("kept as [^ ]*{}, {}", aside, accident.said)));
 
         const Prefs prefs(path);
-        EXPECT_FALSE(prefs.HasKey("key1"));
         EXPECT_EQ(prefs.GetInt("fresh"), number);
+        const auto key1 = prefs.All().find("key1");
+        EXPECT_EQ(key1 == prefs.All().end() ? std::nullopt : std::optional(key1->second), accident.key1);
         EXPECT_TRUE(ReadFile(folder / aside) == remains);
     }
 }
@@ -270,6 +294,53 @@ TEST_F(PrefsFile, ATableOfTheGamesShapeIsASaveHoweverItWasMade) {
         }
         EXPECT_EQ(Prefs(path).GetInt("key1"), 2);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), {}), 1);
+    }
+}
+
+TEST_F(PrefsFile, ATableWhoseRuleRefusesAValueInPlayIsKeptAsideAndNoCommitIsLost) {
+    struct Rule {
+        const char* table;
+        bool refuses;  ///< One of the values that the game writes below.
+    };
+    const Rule rules[] = {
+        {"prefs(key TEXT PRIMARY KEY, value, CHECK(key <> 'ScoredCoins' OR value < 1000))", true},
+        {"prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'text'))", true},
+        {"prefs(key TEXT PRIMARY KEY, value, CHECK(length(key) < 100))", false},
+    };
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(rule.table);
+        for (const auto& file : fs::directory_iterator(folder / "")) fs::remove(file.path());
+        MakeSave(fmt::format("CREATE TABLE {}; INSERT INTO prefs VALUES('ScoredCoins', 500)", rule.table));
+        testing::internal::CaptureStderr();
+        {
+            Prefs prefs(path);
+            EXPECT_EQ(prefs.GetInt("ScoredCoins"), 500);
+            prefs.SetInt("ScoredCoins", 1500);
+            prefs.Commit();
+            prefs.SetString("PLAYER_NAME", "Ann");
+            prefs.Commit();
+            prefs.SetInt("ScoredCoins", 2500);
+            prefs.Commit();
+        }
+        EXPECT_THAT(
+            testing::internal::GetCapturedStderr(),
+            testing::MatchesRegex(rule.refuses ? "^[^\n]*refused a value \\(CHECK constraint "
+                                                 "failed[^\n]*kept as [^\n]*save.db.damaged-1,[^\n]*\n$"
+                                               : "^$"));
+        const Prefs prefs(path);
+        EXPECT_EQ(prefs.GetInt("ScoredCoins"), 2500);
+        EXPECT_EQ(prefs.GetString("PLAYER_NAME"), "Ann");
+        ASSERT_EQ(fs::exists(folder / "save.db.damaged-1"), rule.refuses);
+        if (!rule.refuses) continue;
+        // Kept aside whole, with what it took before it refused.
+        sqlite3* aside = nullptr;
+        sqlite3_open((folder / "save.db.damaged-1").c_str(), &aside);
+        sqlite3_stmt* coins = nullptr;
+        sqlite3_prepare_v2(aside, "SELECT value FROM prefs WHERE key = 'ScoredCoins'", -1, &coins, nullptr);
+        EXPECT_EQ(sqlite3_step(coins), SQLITE_ROW);
+        EXPECT_GE(sqlite3_column_int(coins, 0), 500);
+        sqlite3_finalize(coins);
+        sqlite3_close(aside);
     }
 }
 
@@ -394,6 +465,17 @@ TEST_F(PrefsFileDeathTest, WhatStandsWhereTheGameKeepsNoIndexOfItsLogIsHarmless)
     };
     EXPECT_EXIT(play(), testing::ExitedWithCode(3), "^$");
     EXPECT_EQ(fs::status(index).type(), fs::file_type::fifo);
+
+    // Nor is it moved aside with a damaged save.
+    WriteFile(path, std::string(5000, 'x'));
+    const auto playDamaged = [&] {
+        alarm(10);
+        Prefs(path).SetInt("coins", 1);
+        _exit(Prefs(path).GetInt("coins"));
+    };
+    EXPECT_EXIT(playDamaged(), testing::ExitedWithCode(1), "kept as [^\n]*save.db.damaged-1");
+    EXPECT_EQ(fs::status(index).type(), fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(folder / "save.db.damaged-1-shm"));
 }
 
 TEST_F(PrefsFileDeathTest, ALinkToTheSaveLeadsTheLockTheChecksAndSQLiteToTheFileThatItNames) {
@@ -430,8 +512,9 @@ TEST_F(PrefsFile, EverySaveNameNamesAFile) {
         ~InFolder() { fs::current_path(before); }
         fs::path before = fs::current_path();
     } const inFolder(folder / "");
-    // Names that SQLite would otherwise take for an address or for memory.
-    for (const char* name : {"file:v.db", ":memory:", "file:u.db?mode=memory"}) {
+    // Names that SQLite would otherwise take for an address or for memory, or cut at a mark of an address.
+    for (const char* name :
+         {"file:v.db", ":memory:", "file:u.db?mode=memory", "w?x.db", "y#z.db", "%41.db"}) {
         SCOPED_TRACE(name);
         {
             Prefs prefs(name);
@@ -558,12 +641,12 @@ TEST_F(PrefsFile, ASaveDeletedCutShortOrReplacedWhileTheGameRunsIsWrittenAnewWho
          }},
         {"cut from [0-9]+ bytes to 0", [&] { fs::resize_file(path, 0); }},
         {"cut from [0-9]+ bytes to 4096", [&] { fs::resize_file(path, 4096); }},
-        {"replaced[^\n]*\n[^\n]*damaged \\(file is not a database\\)[^\n]*save.db.damaged-1",
+        {"replaced[^\n]*\n[^\n]*kept as [^\n]*save.db.found-1",
          [&] {
              WriteFile(folder / "other", notASave);
              fs::rename(folder / "other", path);
          },
-         "save.db.damaged-1"},
+         "save.db.found-1"},
     };
     for (const Harm& harm : harms) {
         SCOPED_TRACE(harm.said);
@@ -586,7 +669,80 @@ TEST_F(PrefsFile, ASaveDeletedCutShortOrReplacedWhileTheGameRunsIsWrittenAnewWho
         EXPECT_EQ(prefs.GetInt("coins"), 3);
         EXPECT_EQ(prefs.GetString("name"), "Ann");
         if (harm.aside) EXPECT_EQ(ReadFile(folder / harm.aside), notASave);
-        EXPECT_FALSE(fs::exists(folder / (harm.aside ? "save.db.damaged-2" : "save.db.damaged-1")));
+        EXPECT_FALSE(fs::exists(folder / (harm.aside ? "save.db.found-2" : "save.db.found-1")));
+    }
+}
+
+TEST_F(PrefsFileDeathTest, WhatAnotherProgramPutsAtTheSavesNameInPlayIsKeptAsideAndTheGameWritesItsOwn) {
+    const fs::path backup = folder / "backup.db";
+    const fs::path moved = folder / "moved.db";
+    const auto copyOver = [&](const fs::path& to) {
+        std::ofstream(to, std::ios::binary | std::ios::trunc) << ReadFile(backup);
+    };
+    struct Harm {
+        const char* said;
+        std::function<void()> harm;
+        bool leavesAFile;  ///< Another program's, which is kept aside.
+    };
+    const Harm harms[] = {
+        // Into the same file.
+        {"written over", [&] { copyOver(path); }, true},
+        {"written over",
+         [&] {
+             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+             file.write(std::string(100, 'x').data(), 100);
+         },
+         true},
+        // Another file at the name, or none.
+        {"moved away", [&] { fs::rename(path, moved); }, false},
+        {"replaced",
+         [&] {
+             fs::rename(path, moved);
+             copyOver(path);
+         },
+         true},
+        {"replaced",
+         [&] {
+             fs::copy_file(backup, folder / "copy");
+             fs::rename(folder / "copy", path);
+         },
+         true},
+    };
+    {
+        Prefs prefs(backup);
+        prefs.SetInt("coins", 100);
+        prefs.SetString("name", "Bo");
+    }
+    for (const Harm& harm : harms) {
+        for (const int commits : {1, 2}) {
+            SCOPED_TRACE(fmt::format("{}, killed after {} commits", harm.said, commits));
+            for (const auto& file : fs::directory_iterator(folder / ""))
+                if (file.path() != backup) fs::remove(file.path());
+            std::string put;
+            const auto play = [&] {
+                Prefs prefs(path);
+                prefs.SetInt("coins", 1);
+                prefs.SetString("name", "Ann");
+                prefs.Commit();
+                harm.harm();
+                for (int coins = 2; coins <= commits + 1; ++coins) {
+                    prefs.SetInt("coins", coins);
+                    prefs.Commit();
+                }
+                _exit(0);  // As a crash would, without closing the save.
+            };
+            // The harm is done in the game's process, so what it put there is made again here to compare.
+            EXPECT_EXIT(play(), testing::ExitedWithCode(0),
+                        fmt::format("^[^\n]*{} while the game ran[^\n]*\n{}$", harm.said,
+                                    harm.leavesAFile ? "[^\n]*kept as [^\n]*save.db.found-1[.]\n" : ""));
+            EXPECT_EQ(fs::exists(folder / "save.db.found-1"), harm.leavesAFile);
+            EXPECT_FALSE(fs::exists(folder / "save.db.found-2"));
+            // The file moved away holds what the game had written into it.
+            if (fs::exists(moved)) EXPECT_EQ(Prefs(moved).GetString("name"), "Ann");
+            const Prefs prefs(path);
+            EXPECT_EQ(prefs.GetInt("coins"), commits + 1);
+            EXPECT_EQ(prefs.GetString("name"), "Ann");
+        }
     }
 }
 

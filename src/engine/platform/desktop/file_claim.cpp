@@ -9,52 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/desktop/file_status.h"
 #include "engine/platform/desktop/save_error.h"
 
 namespace dustup {
-namespace {
-
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "a device";
-}
-
-}  // namespace
-
-std::optional<std::string> KindOfNonFile(const std::filesystem::path& path) {
-    struct stat found {};
-    if (stat(path.c_str(), &found) != 0 || S_ISREG(found.st_mode)) return std::nullopt;
-    return KindOf(found.st_mode);
-}
-
-FileMark FileMark::Of(const std::filesystem::path& path) {
-    FileMark mark;
-    struct stat found {};
-    // Opening a pipe could wait for ever.
-    if (stat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return mark;
-    mark.exists = true;
-    mark.device = found.st_dev;
-    mark.inode = found.st_ino;
-    mark.size = static_cast<uintmax_t>(found.st_size);
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return mark;
-    mark.head.resize(kHeadBytes);
-    const ssize_t read = pread(descriptor, mark.head.data(), kHeadBytes, 0);
-    mark.head.resize(read > 0 ? static_cast<size_t>(read) : 0);
-    close(descriptor);
-    return mark;
-}
-
-std::optional<std::string> FileMark::HarmSeenIn(const FileMark& now) const {
-    if (!exists) return std::nullopt;
-    if (!now.exists) return "deleted";
-    if (now.device != device || now.inode != inode) return "replaced";
-    if (now.size < size) return fmt::format("cut from {} bytes to {}", size, now.size);
-    if (now.head != head) return "written over";
-    return std::nullopt;
-}
 
 FileClaim::FileClaim(const std::filesystem::path& path) {
     // Opening a pipe or a device could wait for ever or set something off, so only a file is opened.
@@ -85,9 +43,30 @@ bool FileClaim::IsDeleted() const {
     return fstat(descriptor, &status) == 0 && status.st_nlink == 0;
 }
 
+bool FileClaim::IsAt(const std::filesystem::path& path) const {
+    struct stat held {
+    }, named{};
+    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
 uintmax_t FileClaim::Size() const {
     struct stat status {};
     return fstat(descriptor, &status) == 0 ? static_cast<uintmax_t>(status.st_size) : 0;
+}
+
+std::string FileClaim::Contents() const {
+    std::string contents(Size(), '\0');
+    size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t read =
+            pread(descriptor, contents.data() + done, contents.size() - done, static_cast<off_t>(done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break;
+        done += static_cast<size_t>(read);
+    }
+    contents.resize(done);
+    return contents;
 }
 
 void FileClaim::Empty() const {

@@ -1,7 +1,9 @@
 #include "engine/platform/desktop/sqlite_connection.h"
 
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,8 +14,6 @@
 namespace dustup {
 namespace {
 
-/// Longer than any of the game's keys.
-constexpr size_t kProbeKeyLength = 500;
 /// How long a patient opening waits for another program that has the file locked.
 constexpr int kOpenPatienceMs = 1000;
 /// The one table. A file that holds any other shape of it is not a save, however its statement was written.
@@ -47,12 +47,19 @@ public:
     }
 
     template <class... Values>
-    void Run(const Values&... values) {
+    void BindAll(const Values&... values) {
         int index = 0;
         (Check(Bind(++index, values), connection), ...);
+    }
+
+    template <class... Values>
+    void Run(const Values&... values) {
+        BindAll(values...);
         Step();
         sqlite3_reset(statement);
     }
+
+    int64_t Int64(int column) const { return sqlite3_column_int64(statement, column); }
 
     int Columns() const { return sqlite3_column_count(statement); }
     bool IsNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
@@ -79,6 +86,7 @@ public:
 
 private:
     int Bind(int index, int value) { return sqlite3_bind_int(statement, index, value); }
+    int Bind(int index, int64_t value) { return sqlite3_bind_int64(statement, index, value); }
     int Bind(int index, float value) { return sqlite3_bind_double(statement, index, value); }
     int Bind(int index, const std::string& value) {
         return sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), nullptr);
@@ -93,9 +101,12 @@ private:
 void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 Database::Database(const std::filesystem::path& file, Access access, bool patient) {
-    // Every byte of the name is escaped, so that none of it can be read as a part of an address.
+    // SQLite reads the address as a URI, so that a read-only file can be read as it stands. An absolute path
+    // keeps a name such as ":memory:" from being taken for memory, and every byte is escaped, so that none
+    // of "?", "#" or "%" is read as a part of the address.
     std::string address = "file:";
-    for (const char c : file.string()) address += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    for (const char c : std::filesystem::absolute(file).string())
+        address += fmt::format("%{:02X}", static_cast<unsigned char>(c));
     if (access == Access::FileOnly) address += "?immutable=1";
     const int flags = SQLITE_OPEN_URI | (access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                                  : SQLITE_OPEN_READONLY);
@@ -119,6 +130,110 @@ bool Database::HasTables() { return Statement(connection.get(), "SELECT 1 FROM s
 
 void Database::CreateTable() { Execute(kCreateTable); }
 
+Database::Salvage Database::ReadWhatReads() {
+    Salvage salvage;
+    std::set<std::string> keys;
+    const bool skipped = ReadRows(salvage.values, keys);
+    // The index of keys is a tree of its own, so it can count the rows on the table's damaged pages. Where
+    // it is damaged itself, an entry whose row is on a page that reads is none of those.
+    try {
+        for (Statement entry(connection.get(),
+                             "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1");
+             entry.Step();)
+            salvage.unread += keys.count(entry.Text(0)) == 0 && !ProbeFrom(entry.Int64(1)).reads ? 1 : 0;
+    } catch (const SaveError&) {
+        salvage.unknown = skipped;
+    }
+    return salvage;
+}
+
+/// Reads the rows, and where a damaged page stops that, reads them again in the order of their rowids, going
+/// on past each damaged page from the first row after it that reads. True if anything was passed over.
+bool Database::ReadRows(PrefValues& values, std::set<std::string>& keys) {
+    const auto take = [&](const Statement& row, int column) {
+        keys.insert(row.Text(column));
+        if (std::optional<PrefValue> value = row.Value(column + 1)) values.emplace(row.Text(column), *value);
+    };
+    try {
+        for (Statement row(connection.get(), "SELECT key, value FROM prefs"); row.Step();) take(row, 0);
+        return false;
+    } catch (const SaveError& error) {
+        if (!error.damaged) throw;
+    }
+    constexpr const char* kByRowid = "SELECT rowid, key, value FROM prefs WHERE rowid >= ? ORDER BY rowid";
+    try {
+        Statement{connection.get(), kByRowid};
+    } catch (const SaveError& error) {
+        // A table without rowids keeps what it gave up to the damage.
+        if (!error.damaged || keys.empty()) throw;
+        return true;
+    }
+    bool skipped = false;
+    for (int64_t next = std::numeric_limits<int64_t>::min();;) {
+        try {
+            Statement row(connection.get(), kByRowid);
+            row.BindAll(next);
+            while (row.Step()) {
+                take(row, 1);
+                if (row.Int64(0) == std::numeric_limits<int64_t>::max()) return skipped;
+                next = row.Int64(0) + 1;
+            }
+            return skipped;
+        } catch (const SaveError& error) {
+            if (!error.damaged) throw;
+            skipped = true;
+            // Only the row's own value may be damaged, on a page of its own.
+            if (const Probe probe = ProbeFrom(next); probe.reads) {
+                if (!probe.row || *probe.row == std::numeric_limits<int64_t>::max()) return skipped;
+                next = *probe.row + 1;
+            } else if (const std::optional<int64_t> after = FirstRowThatReadsAfter(next)) {
+                next = *after;
+            } else {
+                return skipped;
+            }
+        }
+    }
+}
+
+/// The first row at or after `from`, if a look-up of it reads.
+Database::Probe Database::ProbeFrom(int64_t from) {
+    try {
+        Statement row(connection.get(), "SELECT rowid FROM prefs WHERE rowid >= ? ORDER BY rowid LIMIT 1");
+        row.BindAll(from);
+        return row.Step() ? Probe{true, row.Int64(0)} : Probe{true, std::nullopt};
+    } catch (const SaveError& error) {
+        if (!error.damaged) throw;
+        return {false, std::nullopt};
+    }
+}
+
+/// A look-up lands on the page that would hold its rowid, and fails while that page is damaged. The look-ups
+/// leap ahead by growing steps until one lands past the damage, then close in on where it ends, so that no
+/// row just after it is passed over.
+std::optional<int64_t> Database::FirstRowThatReadsAfter(int64_t failing) {
+    constexpr int64_t kLast = std::numeric_limits<int64_t>::max();
+    int64_t fails = failing;
+    int64_t reads = kLast;
+    for (uint64_t step = 1;; step *= 2) {
+        if (static_cast<uint64_t>(kLast) - static_cast<uint64_t>(fails) <= step) {
+            if (!ProbeFrom(kLast).reads) return std::nullopt;
+            break;
+        }
+        const int64_t at = fails + static_cast<int64_t>(step);
+        if (ProbeFrom(at).reads) {
+            reads = at;
+            break;
+        }
+        fails = at;
+    }
+    while (static_cast<uint64_t>(reads) - static_cast<uint64_t>(fails) > 1) {
+        const int64_t middle =
+            fails + static_cast<int64_t>((static_cast<uint64_t>(reads) - static_cast<uint64_t>(fails)) / 2);
+        (ProbeFrom(middle).reads ? reads : fails) = middle;
+    }
+    return ProbeFrom(reads).row;
+}
+
 PrefValues Database::ReadAll() {
     Statement check(connection.get(), "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw SaveError("its pages do not fit together", true);
@@ -129,31 +244,6 @@ PrefValues Database::ReadAll() {
         if (std::optional<PrefValue> value = row.Value(1)) values.emplace(row.Text(0), std::move(*value));
     }
     return values;
-}
-
-void Database::CheckWrites() {
-    // Each kind of value that SQLite stores, under a key longer than any of the game's.
-    const std::string key(kProbeKeyLength, 'k');
-    Execute("BEGIN IMMEDIATE");
-    try {
-        Execute(fmt::format("INSERT OR REPLACE INTO prefs(key, value) VALUES('{0}1', 'text'), ('{0}2', 7), "
-                            "('{0}3', 0.5), ('{0}4', x'00ff'), ('{0}5', NULL)",
-                            key)
-                    .c_str());
-        const std::vector<std::vector<std::string>> stored = RowsOf(
-            fmt::format("SELECT quote(value) FROM prefs WHERE key > '{0}' AND key < '{0}6' ORDER BY key", key)
-                .c_str());
-        if (stored !=
-            std::vector<std::vector<std::string>>{{"'text'"}, {"7"}, {"0.5"}, {"X'00FF'"}, {"NULL"}})
-            throw SaveError("its table changes the game's values", true);
-    } catch (const SaveError& error) {
-        RollBack();
-        // A table of the game's shape refuses a value only by a rule of its own. Where the probe itself
-        // could not be written, for want of room or a lock, the commits say why.
-        if (error.damaged || error.refused) throw SaveError(error.what(), true);
-        return;
-    }
-    RollBack();
 }
 
 void Database::PrepareForWriting() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,11 +45,20 @@ public:
 
     void CreateTable();
 
+    /// Throws a damaged `SaveError` for a file whose pages do not fit together or whose table is not the
+    /// game's.
     PrefValues ReadAll();
 
-    /// Throws a damaged `SaveError` if the table refuses what the game writes, or changes it, as a rule on
-    /// its values (`CHECK`) would; neither its columns nor its indexes show that. Nothing is kept.
-    void CheckWrites();
+    /// What a damaged file still gives.
+    struct Salvage {
+        PrefValues values;
+        int unread = 0;        ///< Rows that the index of keys lists but that could not be read.
+        bool unknown = false;  ///< Rows may have been lost that no index could count.
+    };
+
+    /// Every row of the table that still reads, row by row, skipping the pages that do not. Throws a damaged
+    /// `SaveError` where no table of the game's reads at all.
+    Salvage ReadWhatReads();
 
     void PrepareForWriting();
 
@@ -64,6 +75,13 @@ public:
 
 private:
     void CheckSchema();
+    struct Probe {
+        bool reads = false;
+        std::optional<int64_t> row;  ///< None past the last row.
+    };
+    bool ReadRows(PrefValues& values, std::set<std::string>& keys);
+    Probe ProbeFrom(int64_t from);
+    std::optional<int64_t> FirstRowThatReadsAfter(int64_t failing);
     std::vector<std::vector<std::string>> RowsOf(const char* sql);
     void Execute(const char* sql);
 

@@ -1,16 +1,17 @@
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
-#include <climits>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/platform/desktop/file_claim.h"
+#include "engine/platform/desktop/file_status.h"
 #include "engine/platform/desktop/save_error.h"
 #include "engine/platform/desktop/sqlite_connection.h"
 #include "engine/platform/save_file.h"
@@ -40,12 +41,19 @@ uintmax_t SizeOf(const fs::path& path) {
 
 bool IsMissingOrEmpty(const fs::path& path) { return SizeOf(path) == 0; }
 
+/// True for a file, or a link to one.
+bool IsFile(const fs::path& path) {
+    std::error_code missing;
+    return fs::is_regular_file(path, missing);
+}
+
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
-fs::path UnusedDamagedName(const fs::path& path) {
+/// `path` with ".WHY-N" after it, for the first N that no file has.
+fs::path UnusedName(const fs::path& path, std::string_view why) {
     for (int number = 1;; ++number) {
-        fs::path name = WithSuffix(path, fmt::format(".damaged-{}", number));
-        if (!fs::exists(name)) return name;
+        fs::path name = WithSuffix(path, fmt::format(".{}-{}", why, number));
+        if (!fs::exists(fs::symlink_status(name))) return name;
     }
 }
 
@@ -72,6 +80,24 @@ std::optional<std::string> NoFileBeside(const fs::path& path) {
     return std::nullopt;
 }
 
+/// Read the ordinary way, a read-only save would get a read-only log beside it, and be stuck with that.
+Database::Access AccessToRead(const fs::path& path) {
+    const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal")) && !NoFileBeside(path);
+    return hasLog ? Database::Access::Read : Database::Access::FileOnly;
+}
+
+/// What another program did to the save or its log since the game last wrote to them.
+struct Harm {
+    enum class To {
+        Name,  ///< The name leads elsewhere, or nowhere: whatever stands there now is another program's.
+        File,  ///< The file at the name holds what another program wrote into it.
+        Cut,   ///< The file was cut short, and what is left is the game's.
+        Log,
+    };
+    To to;
+    std::string said;
+};
+
 class SqliteSaveFile final : public SaveFile {
 public:
     explicit SqliteSaveFile(fs::path path) : path(std::move(path)) {}
@@ -82,11 +108,17 @@ public:
 private:
     PrefValues OpenAndRead(bool patient = true);
     std::optional<PrefValues> ReadWithoutWriting() const;
-    void ReplaceDamagedFile(std::string_view damage);
-    fs::path MoveAside() const;
-    void NoticeHarm();
+    Database::Salvage ReadWhatReads() const;
+    PrefValues ReplaceDamagedFile(std::string_view damage);
+    fs::path MoveAside(std::string_view why) const;
+    std::optional<Harm> HarmSinceLastCommit() const;
+    void LetGo(const Harm& harm);
     void Write(const PrefValues& values, const std::set<std::string>& keys, bool whole = false);
+    void SetAsideTableThatRefused(const PrefValues& values, std::string_view refusal);
     void WriteAnew(const PrefValues& values);
+    void WriteWhole(const PrefValues& values);
+    void MarkWhatWasLeft();
+    bool LogIsOurs() const;
     void WarnOnce(std::string_view reason);
     std::string ReasonFor(const std::runtime_error& error) const;
     std::optional<std::string> RoomThatRanOut() const;
@@ -94,9 +126,10 @@ private:
     fs::path path;
     std::unique_ptr<FileClaim> claim;
     std::unique_ptr<Database> database;  ///< Closed before the claim is let go.
-    uintmax_t sizeLeft = 0;              ///< The file's size when the game last wrote to it.
+    std::string contentsLeft;            ///< What the file held when the game last wrote to it.
     FileMark logLeft;                    ///< The log as the game last left it.
     bool rewriteDue = false;             ///< Until the whole state has gone into the file, opened anew.
+    bool setAsideDue = false;            ///< Until what another program put at the name has been moved away.
     std::set<std::string, std::less<>> said;
 };
 
@@ -112,10 +145,7 @@ PrefValues SqliteSaveFile::Load() {
             path.string(), error.what());
         return {};
     } catch (const SaveError& error) {
-        if (error.damaged) {
-            ReplaceDamagedFile(error.what());
-            return {};
-        }
+        if (error.damaged) return ReplaceDamagedFile(error.what());
         WarnOnce(ReasonFor(error));
         std::optional<PrefValues> values = ReadWithoutWriting();
         // Another program that holds the file may let go of it in play. What the game read is then written
@@ -128,21 +158,25 @@ PrefValues SqliteSaveFile::Load() {
 bool SqliteSaveFile::Store(const PrefValues& values, const std::set<std::string>& keys) {
     if (!database && !rewriteDue) return false;
     try {
-        if (!rewriteDue) NoticeHarm();
+        if (!rewriteDue) {
+            if (std::optional<Harm> harm = HarmSinceLastCommit()) {
+                LogWarning("{} while the game ran. The game writes it anew.", harm->said);
+                LetGo(*harm);
+            }
+        }
         if (rewriteDue) {
             WriteAnew(values);
             rewriteDue = false;
         } else {
             Write(values, keys);
         }
-        sizeLeft = claim->Size();
-        logLeft = FileMark::Of(WithSuffix(path, "-wal"));
+        MarkWhatWasLeft();
         return true;
     } catch (const std::runtime_error& error) {
         if (database) {
             database->RollBack();
-            // A commit that fails may still have begun the log anew.
-            logLeft = FileMark::Of(WithSuffix(path, "-wal"));
+            // A commit that fails may still have folded the log into the file, or begun the log anew.
+            MarkWhatWasLeft();
         }
         WarnOnce(ReasonFor(error));
         return false;
@@ -160,86 +194,150 @@ PrefValues SqliteSaveFile::OpenAndRead(bool patient) {
     // A save cut down to a few bytes also has no tables, but it must not pass for a new one.
     if (!opened->HasTables() && IsMissingOrEmpty(path)) opened->CreateTable();
     PrefValues values = opened->ReadAll();
-    opened->CheckWrites();
     opened->PrepareForWriting();
     database = std::move(opened);
-    sizeLeft = claim->Size();
-    logLeft = FileMark::Of(WithSuffix(path, "-wal"));
+    MarkWhatWasLeft();
     return values;
 }
 
 std::optional<PrefValues> SqliteSaveFile::ReadWithoutWriting() const {
-    // Read the ordinary way, a read-only save would get a read-only log beside it, and be stuck with that.
-    const bool hasLog = !IsMissingOrEmpty(WithSuffix(path, "-wal")) && !NoFileBeside(path);
     try {
-        return Database(path, hasLog ? Database::Access::Read : Database::Access::FileOnly).ReadAll();
+        return Database(path, AccessToRead(path)).ReadAll();
     } catch (const SaveError&) {
         return std::nullopt;
     }
 }
 
-void SqliteSaveFile::ReplaceDamagedFile(std::string_view damage) {
+Database::Salvage SqliteSaveFile::ReadWhatReads() const {
     try {
-        const fs::path aside = MoveAside();
-        LogWarning("The save {} is damaged ({}). It is kept as {}, and the game starts fresh.", path.string(),
-                   damage, aside.string());
-        OpenAndRead();
-    } catch (const std::runtime_error& error) {
-        WarnOnce(fmt::format("it is damaged and cannot be replaced: {}", error.what()));
+        return Database(path, AccessToRead(path)).ReadWhatReads();
+    } catch (const SaveError&) {
+        return {};
     }
 }
 
-/// Moves the file and those beside it to an unused name, which it returns.
-fs::path SqliteSaveFile::MoveAside() const {
-    fs::path aside = UnusedDamagedName(path);
+/// A save that still gives rows is played on from them: they go whole into the new file at once.
+PrefValues SqliteSaveFile::ReplaceDamagedFile(std::string_view damage) {
+    const Database::Salvage found = ReadWhatReads();
+    try {
+        const fs::path aside = MoveAside("damaged");
+        if (found.values.empty()) {
+            LogWarning("The save {} is damaged ({}). It is kept as {}, and the game starts fresh.",
+                       path.string(), damage, aside.string());
+        } else {
+            LogWarning(
+                "The save {} is damaged ({}). It is kept as {}, and the game plays on from the {} {} "
+                "that could be read{}.",
+                path.string(), damage, aside.string(), found.values.size(),
+                found.values.size() == 1 ? "row" : "rows",
+                found.unknown
+                    ? fmt::format("; {} could not be",
+                                  found.unread > 0 ? fmt::format("at least {}", found.unread) : "some")
+                : found.unread > 0 ? fmt::format("; {} could not be", found.unread)
+                                   : "");
+        }
+        OpenAndRead();
+        if (!found.values.empty()) WriteWhole(found.values);
+    } catch (const std::runtime_error& error) {
+        WarnOnce(fmt::format("it is damaged and cannot be replaced: {}", error.what()));
+        // Played on from memory, what was read is written at the first commit that can.
+        rewriteDue = !found.values.empty();
+    }
+    return found.values;
+}
+
+/// Moves the file and those beside it to an unused name, which it returns. What stands there that is no file
+/// is left alone.
+fs::path SqliteSaveFile::MoveAside(std::string_view why) const {
+    fs::path aside = UnusedName(path, why);
     for (const char* suffix : kFileSuffixes) {
         const fs::path file = WithSuffix(path, suffix);
-        if (fs::exists(file)) fs::rename(file, WithSuffix(aside, suffix));
+        if (IsFile(file)) fs::rename(file, WithSuffix(aside, suffix));
     }
     return aside;
 }
 
-/// Another program may have deleted, replaced or cut short the file or its log since the game last wrote to
-/// them. Either way, what the game writes then is lost, and the whole state must go into the file anew.
-void SqliteSaveFile::NoticeHarm() {
-    if (claim->IsDeleted()) {
-        LogWarning("The save {} was {} while the game ran. The game writes it anew.", path.string(),
-                   fs::is_regular_file(path) ? "replaced" : "deleted");
-        rewriteDue = true;
-        return;
+/// Compares the file at the save's name, and its log, with what the game left there at its last commit.
+std::optional<Harm> SqliteSaveFile::HarmSinceLastCommit() const {
+    const std::string save = path.string();
+    if (!claim->IsAt(path)) {
+        const char* what = IsFile(path) ? "replaced" : claim->IsDeleted() ? "deleted" : "moved away";
+        return Harm{Harm::To::Name, fmt::format("The save {} was {}", save, what)};
     }
+    if (const std::string contents = claim->Contents(); contents != contentsLeft) {
+        if (contents.size() < contentsLeft.size() && contentsLeft.starts_with(contents)) {
+            return Harm{Harm::To::Cut, fmt::format("The save {} was cut from {} bytes to {}", save,
+                                                   contentsLeft.size(), contents.size())};
+        }
+        return Harm{Harm::To::File, fmt::format("The save {} was written over", save)};
+    }
+    if (std::optional<std::string> logHarm = logLeft.HarmSeenIn(FileMark::Of(WithSuffix(path, "-wal"))))
+        return Harm{Harm::To::Log, fmt::format("The log of the save {} was {}", save, *logHarm)};
+    return std::nullopt;
+}
+
+/// Closes the save so that it can be written anew, whole. The game's log is folded into the file that the
+/// game holds, wherever that is now, only where both are as it left them: folded into what another program
+/// wrote, or from a log cut short, it would make a damaged file of it. SQLite itself folds nothing into a
+/// file that has been moved.
+void SqliteSaveFile::LetGo(const Harm& harm) {
     const fs::path log = WithSuffix(path, "-wal");
-    const uintmax_t size = claim->Size();
-    std::string harm;
-    if (size < sizeLeft) {
-        harm = fmt::format("The save {} was cut from {} bytes to {}", path.string(), sizeLeft, size);
-    } else if (std::optional<std::string> logHarm = logLeft.HarmSeenIn(FileMark::Of(log))) {
-        harm = fmt::format("The log of the save {} was {}", path.string(), *logHarm);
-    } else {
-        return;
+    const bool logIsOurs = LogIsOurs();
+    if (harm.to == Harm::To::Name && logIsOurs && !logLeft.HarmSeenIn(FileMark::Of(log))) {
+        try {
+            database->FoldLog();
+        } catch (const SaveError&) {
+            // The file elsewhere keeps what was folded into it before.
+        }
     }
-    LogWarning("{} while the game ran. The game writes it anew.", harm);
-    rewriteDue = true;
-    // Folded into the file, a log cut short or not the game's would make a damaged file of it. The file is
-    // then read as the log was last folded into it, or, cut short itself, emptied; all of it is in memory.
     database->SetCheckpointOnClose(false);
     database.reset();
     std::error_code ignored;
-    if (!KindOfNonFile(log)) fs::remove(log, ignored);
-    if (size < sizeLeft) claim->Empty();
+    switch (harm.to) {
+        case Harm::To::Name:
+        case Harm::To::File:
+            // Another program's log goes aside with its file.
+            if (logIsOurs) fs::remove(log, ignored);
+            claim.reset();
+            setAsideDue = IsFile(path);
+            break;
+        case Harm::To::Cut:
+        case Harm::To::Log:
+            // The file is then read as the log was last folded into it, or, cut short itself, emptied; all of
+            // it is in memory.
+            if (!KindOfNonFile(log)) fs::remove(log, ignored);
+            if (harm.to == Harm::To::Cut) claim->Empty();
+            break;
+    }
+    rewriteDue = true;
 }
 
 /// A commit that fails for want of room is tried once more after the log has been folded into the file and
-/// cut to nothing, which frees the room that the log held.
+/// cut to nothing, which frees the room that the log held. A table that refuses a value by a rule of its own
+/// is not the game's.
 void SqliteSaveFile::Write(const PrefValues& values, const std::set<std::string>& keys, bool whole) {
     try {
         database->Write(values, keys, whole);
     } catch (const SaveError& error) {
+        if (error.refused) return SetAsideTableThatRefused(values, error.what());
         if (!error.failedToStore || !RoomThatRanOut()) throw;
         database->RollBack();
         database->FoldLog();
         database->Write(values, keys, whole);
     }
+}
+
+/// The table is kept aside with all that it took, and the whole state goes into a table of the game's.
+void SqliteSaveFile::SetAsideTableThatRefused(const PrefValues& values, std::string_view refusal) {
+    database->RollBack();
+    database.reset();
+    claim.reset();
+    const fs::path aside = MoveAside("damaged");
+    LogWarning(
+        "The save {} refused a value ({}), so its table is not the game's. It is kept as {}, and the "
+        "game writes the save anew.",
+        path.string(), refusal, aside.string());
+    WriteAnew(values);
 }
 
 /// Once the save is gone or spoiled, or another program has let go of it, the file is made to hold the whole
@@ -248,20 +346,39 @@ void SqliteSaveFile::Write(const PrefValues& values, const std::set<std::string>
 void SqliteSaveFile::WriteAnew(const PrefValues& values) {
     database.reset();
     claim.reset();
+    if (setAsideDue) {
+        LogWarning("What stood at {} is kept as {}.", path.string(), MoveAside("found").string());
+        setAsideDue = false;
+    }
     try {
         OpenAndRead(false);
     } catch (const SaveError& error) {
         if (!error.damaged) throw;
-        // Another program put a file that is no save in its place. The whole state is in memory.
-        const fs::path aside = MoveAside();
+        // Another program put a file that is no save in its place since. The whole state is in memory.
+        const fs::path aside = MoveAside("found");
         LogWarning(
             "The save {} found in play is damaged ({}). It is kept as {}, and the game writes it anew.",
             path.string(), error.what(), aside.string());
         OpenAndRead(false);
     }
+    WriteWhole(values);
+}
+
+void SqliteSaveFile::WriteWhole(const PrefValues& values) {
     std::set<std::string> keys;
     for (const auto& entry : values) keys.insert(entry.first);
     Write(values, keys, true);
+    MarkWhatWasLeft();
+}
+
+void SqliteSaveFile::MarkWhatWasLeft() {
+    contentsLeft = claim ? claim->Contents() : std::string();
+    logLeft = FileMark::Of(WithSuffix(path, "-wal"));
+}
+
+/// True while the log at the save's name is the one that the game's connection writes.
+bool SqliteSaveFile::LogIsOurs() const {
+    return logLeft.IsSameFileAs(FileMark::Of(WithSuffix(path, "-wal")));
 }
 
 /// SQLite calls a file at the limit on its size a "disk I/O error", so the reason for a failure to store is
