@@ -11,7 +11,8 @@ Prefs::Prefs(const std::filesystem::path& path) {
 }
 
 Prefs::~Prefs() {
-    changedSinceCommit = !unsavedKeys.empty();
+    // Even with nothing new, the save may have been harmed since the last commit, and is written anew.
+    changedSinceCommit = file != nullptr;
     Commit();
 }
 

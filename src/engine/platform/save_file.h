@@ -25,7 +25,8 @@ public:
     /// A file that could not be read is never written.
     virtual PrefValues Load() = 0;
 
-    /// Writes `keys` in one transaction, deleting those that `values` lacks. False if nothing was written.
+    /// Writes `keys` in one transaction, deleting those that `values` lacks. With no keys, writes only where
+    /// the whole state must be written anew. False if nothing was written.
     virtual bool Store(const PrefValues& values, const std::set<std::string>& keys) = 0;
 };
 

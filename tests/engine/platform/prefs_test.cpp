@@ -682,7 +682,8 @@ TEST_F(PrefsFileDeathTest, WhatAnotherProgramPutsAtTheSavesNameInPlayIsKeptAside
     struct Harm {
         const char* said;
         std::function<void()> harm;
-        bool leavesAFile;  ///< Another program's, which is kept aside.
+        bool leavesAFile;          ///< Another program's, which is kept aside.
+        bool putTheBackup = true;  ///< Else 100 bytes of "x" at the start.
     };
     const Harm harms[] = {
         // Into the same file.
@@ -692,7 +693,7 @@ TEST_F(PrefsFileDeathTest, WhatAnotherProgramPutsAtTheSavesNameInPlayIsKeptAside
              std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
              file.write(std::string(100, 'x').data(), 100);
          },
-         true},
+         true, false},
         // Another file at the name, or none.
         {"moved away", [&] { fs::rename(path, moved); }, false},
         {"replaced",
@@ -714,11 +715,11 @@ TEST_F(PrefsFileDeathTest, WhatAnotherProgramPutsAtTheSavesNameInPlayIsKeptAside
         prefs.SetString("name", "Bo");
     }
     for (const Harm& harm : harms) {
-        for (const int commits : {1, 2}) {
-            SCOPED_TRACE(fmt::format("{}, killed after {} commits", harm.said, commits));
+        // With no commit after the harm, the game quits; else it is killed.
+        for (const int commits : {0, 1, 2}) {
+            SCOPED_TRACE(fmt::format("{}, then {} commits", harm.said, commits));
             for (const auto& file : fs::directory_iterator(folder / ""))
                 if (file.path() != backup) fs::remove(file.path());
-            std::string put;
             const auto play = [&] {
                 Prefs prefs(path);
                 prefs.SetInt("coins", 1);
@@ -729,14 +730,24 @@ TEST_F(PrefsFileDeathTest, WhatAnotherProgramPutsAtTheSavesNameInPlayIsKeptAside
                     prefs.SetInt("coins", coins);
                     prefs.Commit();
                 }
-                _exit(0);  // As a crash would, without closing the save.
+                if (commits > 0) _exit(0);  // As a crash would, without closing the save.
             };
-            // The harm is done in the game's process, so what it put there is made again here to compare.
-            EXPECT_EXIT(play(), testing::ExitedWithCode(0),
+            const auto quitOrDie = [&] {
+                play();
+                _exit(0);
+            };
+            EXPECT_EXIT(quitOrDie(), testing::ExitedWithCode(0),
                         fmt::format("^[^\n]*{} while the game ran[^\n]*\n{}$", harm.said,
                                     harm.leavesAFile ? "[^\n]*kept as [^\n]*save.db.found-1[.]\n" : ""));
             EXPECT_EQ(fs::exists(folder / "save.db.found-1"), harm.leavesAFile);
+            if (harm.leavesAFile) {
+                const std::string kept = ReadFile(folder / "save.db.found-1");
+                EXPECT_TRUE(harm.putTheBackup ? kept == ReadFile(backup)
+                                              : kept.starts_with(std::string(100, 'x')));
+            }
             EXPECT_FALSE(fs::exists(folder / "save.db.found-2"));
+            // A quit leaves no log, at the save's name or with the file moved away.
+            if (commits == 0) EXPECT_FALSE(fs::exists(fs::path(path) += "-wal"));
             // The file moved away holds what the game had written into it.
             if (fs::exists(moved)) EXPECT_EQ(Prefs(moved).GetString("name"), "Ann");
             const Prefs prefs(path);

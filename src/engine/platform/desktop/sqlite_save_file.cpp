@@ -162,6 +162,8 @@ bool SqliteSaveFile::Store(const PrefValues& values, const std::set<std::string>
             if (std::optional<Harm> harm = HarmSinceLastCommit()) {
                 LogWarning("{} while the game ran. The game writes it anew.", harm->said);
                 LetGo(*harm);
+            } else if (keys.empty()) {
+                return true;
             }
         }
         if (rewriteDue) {
