@@ -161,10 +161,10 @@ bool Database::ReadRows(PrefValues& values, std::set<std::string>& keys) {
         if (!error.damaged) throw;
     }
     constexpr const char* kByRowid = "SELECT rowid, key, value FROM prefs WHERE rowid >= ? ORDER BY rowid";
+    // Only a table with rowids can be read on past a damaged page; any other keeps what it gave before it.
     try {
         Statement{connection.get(), kByRowid};
     } catch (const SaveError& error) {
-        // A table without rowids keeps what it gave up to the damage.
         if (!error.damaged || keys.empty()) throw;
         return true;
     }
