@@ -104,8 +104,9 @@ void BuildGiftScene(Scene& scene) {
 
     panel.boxesLeftText = AddCounter(column, "key", Place::TopRight({-150, kHeaderY}, {220, 84}));
     auto& flyIn = canvas.Add<UICollectionVFX>();
-    flyIn.headerCoinText = AddCounter(column, "coin", Place::TopLeft({200, kHeaderY}, {300, 84}));
-    flyIn.TargetRect = IconOfCounter(*flyIn.headerCoinText);
+    flyIn.headerCoins = ShowBalance(AddCounter(column, "coin", Place::TopLeft({200, kHeaderY}, {300, 84})),
+                                    BalanceCounter::Currency::Coins);
+    flyIn.TargetRect = IconOfCounter(*flyIn.headerCoins);
     Renderer::WarmUp(scene);
 }
 

@@ -47,7 +47,6 @@ void AddRanking(const HubScreen& screen, Under parent, RankingList& list, const 
     list.maskParent = AddGroup(well, "Climber");
     list.fakeRow = {"Rival", [](GameObject& row) { BuildRow(row, false); }};
     list.playerRow = {"Player", [](GameObject& row) { BuildRow(row, true); }};
-    list.totalCoinText = screen.coins;
     list.totalKeyText = screen.keys;
 }
 
@@ -86,7 +85,7 @@ void AddFlyIns(const HubScreen& screen, LeaderBoard& board, GameObject& card) {
     flyIns.coins = {AddFlyInIcons(coinSpot, "coin"), IconOfCounter(screen.coins)};
     flyIns.score = {AddFlyInIcons(scoreSpot, "star"), playerSpot};
     flyIns.rewardedScore = {AddFlyInIcons(scoreSpot, "star"), playerSpot};
-    flyIns.headerCoinText = screen.coins;
+    flyIns.headerCoins = screen.coins;
     flyIns.levelCoinText = level.earnedCoinText;
     flyIns.playerLevelScoreText = level.playerScoreText;
     flyIns.progressbarManager = card.Require<ProgressbarManager>();
@@ -94,7 +93,7 @@ void AddFlyIns(const HubScreen& screen, LeaderBoard& board, GameObject& card) {
     auto& triple = board.Owner().Add<UICollectionVFX>();
     triple.vfxImageParent = triple.tripleXVfxParent = AddFlyInIcons(*card.Parent(), "coin");
     triple.TargetRect = triple.tripleXTarget = IconOfCounter(screen.coins);
-    triple.headerCoinText = screen.coins;
+    triple.headerCoins = screen.coins;
 }
 
 }  // namespace

@@ -104,11 +104,10 @@ GrantPanelSetup& AddBox(const HubScreen& screen, const HubPage& page, bool golde
     auto& flyIns = page.root.Add<CoinGoinCollectionVfx>();
     flyIns.mysteryBox =
         golden ? CoinGoinCollectionVfx::MysteryBox::Golden : CoinGoinCollectionVfx::MysteryBox::Regular;
-    flyIns.misteryBox = panel.misteryBox;
     flyIns.coins = {AddFlyInIcons(stage, "coin"), IconOfCounter(screen.coins)};
     flyIns.goins = {AddFlyInIcons(stage, "goin"), IconOfCounter(screen.goin)};
-    flyIns.coinText = screen.coins;
-    flyIns.goinText = screen.goin;
+    flyIns.coinCounter = screen.coins;
+    flyIns.goinCounter = screen.goin;
     flyIns.prizeCoinText = flyIns.prizeGoinText = panel.detailText;
     return panel;
 }

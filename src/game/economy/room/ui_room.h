@@ -4,29 +4,24 @@
 
 namespace dustup {
 
+class BalanceCounter;
 class Button;
-class Text;
 
 /// The room's header: the two balances, and the ways out.
 class UIRoom : public QuarnUtility::Singleton<UIRoom> {
 public:
-    Ref<Text> currentCoins;
-    Ref<Text> currentGoins;
+    Ref<BalanceCounter> currentCoins;
+    Ref<BalanceCounter> currentGoins;
     Ref<Button> LoadMagazineButton;
     Ref<Button> BackButton;
     Ref<GameObject> emptyRoomHint;  ///< Shown until the player owns a decoration.
 
-    /// Stores the coins at once. The header shows them only when `ShowCoins` is told that they have arrived.
-    void GrantCoins(int count);
-    /// Has the header count up by coins that were granted before.
-    void ShowCoins(int count);
+    /// Stores the coins at once. The header leaves them out until `ShowCoins` is given the ticket that this
+    /// returns, as they arrive.
+    int GrantCoins(int count);
+    void ShowCoins(int ticket);
 
     void OnStart() override;
-
-private:
-    Routine AddUpCoinsText(int count);
-
-    int currentCoinsCount = 0;  ///< What the header shows once it has stopped counting.
 };
 
 }  // namespace dustup

@@ -127,8 +127,8 @@ void VfxManager::PlayRoomYellowHit(Vec3 position) { EmitAt(yellowHit, position, 
 void VfxManager::BurstCoins(Vec3 position, float coins) {
     // The coins are stored in the frame of the blow that earned them, with the piece that it broke.
     const int count = static_cast<int>(coins);
-    UIRoom::Instance().GrantCoins(count);
-    const auto show = [](int arrived) { UIRoom::Instance().ShowCoins(arrived); };
+    const int ticket = UIRoom::Instance().GrantCoins(count);
+    const auto show = [ticket](int /*arrived*/) { UIRoom::Instance().ShowCoins(ticket); };
     coinVfx->SpreadCoins(false, show, count, position);
 }
 

@@ -4,7 +4,7 @@
 
 namespace dustup {
 
-class MisteryBox;
+class BalanceCounter;
 class Text;
 
 /// A mystery box's coins or goin, which the box has already credited. When the counter has caught up, the OK
@@ -15,14 +15,17 @@ public:
 
     IconSet coins;
     IconSet goins;
-    Ref<Text> coinText;
-    Ref<Text> goinText;
+    Ref<BalanceCounter> coinCounter;
+    Ref<BalanceCounter> goinCounter;
     Ref<Text> prizeCoinText;
     Ref<Text> prizeGoinText;
-    Ref<MisteryBox> misteryBox;
     MysteryBox mysteryBox = MysteryBox::Regular;
 
     void OnStart() override;
+
+    /// In the frame that the box credits its prize: the counter leaves it out until its play lands it.
+    void HoldCoins(int amount);
+    void HoldGoin(int amount);
 
     void PlayCoinCollectVfx();
     void PlayGoinCollectVfx();
@@ -31,10 +34,12 @@ public:
     void Update() override;
 
 private:
-    Routine CollectUp(IconSet set, Ref<Text> counter, Ref<Text> prize, int (*balance)());
+    Routine CollectUp(IconSet set, Ref<BalanceCounter> counter, int ticket, Ref<Text> prize);
 
     Ref<RunningRoutine> coinFlight;
     Ref<RunningRoutine> goinFlight;
+    int coinTicket = 0;
+    int goinTicket = 0;
 };
 
 }  // namespace dustup

@@ -18,6 +18,8 @@
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
 #include "game/menus/leaderboard/score_data.h"
 #include "game/menus/videos/ads_controller.h"
+#include "game/presentation/fly_ins/balance_counter.h"
+#include "game/presentation/fly_ins/leaderboard_collection_vfx.h"
 #include "support/game_test.h"
 
 namespace dustup {
@@ -52,9 +54,13 @@ struct BetweenRounds : GameTest {
         ASSERT_TRUE(AdvanceUntil([&] { return CanTap(name); }, 30s)) << name;
     }
 
+    std::string HeaderCoins() {
+        return hub().leaderBoard->Require<LeaderboardCollectionVFX>().headerCoins->Require<Text>().String();
+    }
+
     void ExpectCountersAtRestMatchTheSave() {
         Advance(5s);
-        EXPECT_EQ(hub().leaderBoard->totalCoinText->String(), std::to_string(prefs().GetInt("ScoredCoins")));
+        EXPECT_EQ(HeaderCoins(), std::to_string(prefs().GetInt("ScoredCoins")));
         EXPECT_TRUE(Shows(std::to_string(prefs().GetInt("GOIN"))));
     }
 
@@ -210,7 +216,7 @@ TEST_F(BetweenRounds, TripleCoinsAreStoredInTheFrameThatPaysThem) {
     CheckPaidWithTheVideo("ScoredCoins", before, before + 600);
     ASSERT_TRUE(Tap("TripleCoins"));
     ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
-    EXPECT_EQ(hub().leaderBoard->totalCoinText->String(), std::to_string(before)) << "it waits for the coins";
+    EXPECT_EQ(HeaderCoins(), std::to_string(before)) << "it waits for the coins";
     ExpectCountersAtRestMatchTheSave();
     EXPECT_EQ(prefs().GetInt("ScoredCoins"), before + 600);
 }
