@@ -101,6 +101,7 @@ void GameTest::CheckEveryCommit(std::function<testing::AssertionResult(const Pre
 
 void GameTest::CheckCountsTowards(Ref<Text> counter, std::function<int()> balance, int mostAFrame) {
     CheckEveryFrame([=, before = ShownNumber(*counter)]() mutable {
+        if (!counter) return testing::AssertionSuccess();  // Its screen has gone.
         const int shown = ShownNumber(*counter);
         const int now = balance();
         const bool between = std::min(before, now) <= shown && shown <= std::max(before, now);

@@ -54,8 +54,13 @@ struct BetweenRounds : GameTest {
         ASSERT_TRUE(AdvanceUntil([&] { return CanTap(name); }, 30s)) << name;
     }
 
-    std::string HeaderCoins() {
-        return hub().leaderBoard->Require<LeaderboardCollectionVFX>().headerCoins->Require<Text>().String();
+    static Text& HeaderCoinText() {
+        return hub().leaderBoard->Require<LeaderboardCollectionVFX>().headerCoins->Require<Text>();
+    }
+    static std::string HeaderCoins() { return HeaderCoinText().String(); }
+    /// From now on, through the round's coins, the bar's and the boxes' prizes.
+    void CheckHeaderCountsTowardsTheCoins() {
+        CheckCountsTowards(HeaderCoinText(), [] { return prefs().GetInt("ScoredCoins"); });
     }
 
     void ExpectCountersAtRestMatchTheSave() {
@@ -99,6 +104,7 @@ struct BetweenRounds : GameTest {
 
 TEST_F(BetweenRounds, AFirstWinClimbsFillsTheBarAndOpensTheFourthMap) {
     Enter(true);
+    CheckHeaderCountsTowardsTheCoins();
     EXPECT_TRUE(Shows("You won!"));
     AwaitButton("Next");
     ExpectStored({{"PLAYER_RANK", 1485},
@@ -354,6 +360,7 @@ TEST_F(BetweenRounds, WithAStoreAStarOpensItsPageAndComingBackFromThereIsTheRati
 TEST_F(BetweenRounds, TheChainRunsBoxThenGoldenBoxThenNewMapThenGifts) {
     Store({{"Key", 3}});
     ReachMysteryBox({}, {.goinChance = 0});
+    CheckHeaderCountsTowardsTheCoins();
     ASSERT_TRUE(Tap("Open"));
     ExpectCountersAtRestMatchTheSave();
     EXPECT_GE(prefs().GetInt("ScoredCoins"), 300 + 250);
