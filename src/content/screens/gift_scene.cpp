@@ -104,9 +104,9 @@ void BuildGiftScene(Scene& scene) {
 
     panel.boxesLeftText = AddCounter(column, "key", Place::TopRight({-150, kHeaderY}, {220, 84}));
     auto& flyIn = canvas.Add<UICollectionVFX>();
-    flyIn.headerCoins = ShowBalance(AddCounter(column, "coin", Place::TopLeft({200, kHeaderY}, {300, 84})),
-                                    BalanceCounter::Currency::Coins);
-    flyIn.TargetRect = IconOfCounter(*flyIn.headerCoins);
+    flyIn.headerCoinText = ShowBalance(AddCounter(column, "coin", Place::TopLeft({200, kHeaderY}, {300, 84})),
+                                       BalanceCounter::Currency::Coins);
+    flyIn.TargetRect = IconOfCounter(*flyIn.headerCoinText);
     Renderer::WarmUp(scene);
 }
 

@@ -85,7 +85,7 @@ void AddFlyIns(const HubScreen& screen, LeaderBoard& board, GameObject& card) {
     flyIns.coins = {AddFlyInIcons(coinSpot, "coin"), IconOfCounter(screen.coins)};
     flyIns.score = {AddFlyInIcons(scoreSpot, "star"), playerSpot};
     flyIns.rewardedScore = {AddFlyInIcons(scoreSpot, "star"), playerSpot};
-    flyIns.headerCoins = screen.coins;
+    flyIns.headerCoinText = screen.coins;
     flyIns.levelCoinText = level.earnedCoinText;
     flyIns.playerLevelScoreText = level.playerScoreText;
     flyIns.progressbarManager = card.Require<ProgressbarManager>();
@@ -93,7 +93,7 @@ void AddFlyIns(const HubScreen& screen, LeaderBoard& board, GameObject& card) {
     auto& triple = board.Owner().Add<UICollectionVFX>();
     triple.vfxImageParent = triple.tripleXVfxParent = AddFlyInIcons(*card.Parent(), "coin");
     triple.TargetRect = triple.tripleXTarget = IconOfCounter(screen.coins);
-    triple.headerCoins = screen.coins;
+    triple.headerCoinText = screen.coins;
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ void AddRewards(const HubScreen& screen, LeaderBoardLevelPreviwer& level, GameOb
     flyIns.goins = {AddFlyInIcons(*level.grantImages[1], "goin"), IconOfCounter(screen.goin)};
     flyIns.grantCoinText = level.grantAmounts[0];
     flyIns.grantGoinText = level.grantAmounts[1];
-    flyIns.headerCoins = screen.coins;
-    flyIns.goinCounter = screen.goin;
+    flyIns.headerCoinText = screen.coins;
+    flyIns.goinText = screen.goin;
 }
 
 void AddDeveloperControls(PanelManager& hub, LeaderBoardLevelPreviwer& level, GameObject& card) {

@@ -106,8 +106,9 @@ GrantPanelSetup& AddBox(const HubScreen& screen, const HubPage& page, bool golde
         golden ? CoinGoinCollectionVfx::MysteryBox::Golden : CoinGoinCollectionVfx::MysteryBox::Regular;
     flyIns.coins = {AddFlyInIcons(stage, "coin"), IconOfCounter(screen.coins)};
     flyIns.goins = {AddFlyInIcons(stage, "goin"), IconOfCounter(screen.goin)};
-    flyIns.coinCounter = screen.coins;
-    flyIns.goinCounter = screen.goin;
+    flyIns.misteryBox = panel.misteryBox;
+    flyIns.coinText = screen.coins;
+    flyIns.goinText = screen.goin;
     flyIns.prizeCoinText = flyIns.prizeGoinText = panel.detailText;
     return panel;
 }

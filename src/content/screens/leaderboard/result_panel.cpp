@@ -50,7 +50,7 @@ void AddResultPanel(const HubScreen& screen) {
     auto& flyIn = page.root.Add<UICollectionVFX>();
     flyIn.vfxImageParent = flyIn.tripleXVfxParent = AddFlyInIcons(pile, "coin");
     flyIn.TargetRect = flyIn.tripleXTarget = IconOfCounter(*result.totalCoinText);
-    flyIn.headerCoins = result.totalCoinText;
+    flyIn.headerCoinText = result.totalCoinText;
 
     screen.hub.mainPanel = page.root;
 }

@@ -73,7 +73,7 @@ void AddVideoOffer(UIMagazine& screen, GameObject& column, BalanceCounter& balan
     screen.goinVfx = screen.Owner().Add<GoinCollectionVfx>();
     screen.goinVfx->goins = {AddFlyInIcons(AddGroup(column, "Reward", place), "goin"),
                              IconOfCounter(balance)};
-    screen.goinVfx->goinCounter = balance;
+    screen.goinVfx->goinText = balance;
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ void AddCoinHeader(Scene& scene, GameObject& column, std::string_view title) {
 
     auto& menu = scene.Add<PreGameUI>();
     const Place place = Place::TopRight({-kSideMargin - 130, kHeaderY - 130}, {260, 120});
-    menu.headerCoins = coins;
+    menu.headerCoinText = coins;
     menu.adButton = AddVideoButton(column, "FreeCoins", fmt::format("+{}", PreGameUI::kVideoCoins), place)
                         .OnClick(menu, &PreGameUI::WatchPlus500RewardedVideo)
                         .Object();

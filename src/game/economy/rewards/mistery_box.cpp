@@ -115,14 +115,14 @@ void MisteryBox::SetupCoin() { GrantCoin(isGolden ? DrawGoldenCoins() : DrawAmou
 
 void MisteryBox::GrantGoin(int value) {
     GameData::instance->UpdateGoin(value);
-    if (auto* flyIns = FlyIns()) flyIns->HoldGoin(value);
     Announce(GrantType::Goin, value);
+    if (auto* flyIns = FlyIns()) flyIns->HoldGoin();
 }
 
 void MisteryBox::GrantCoin(int value) {
     SaveData::Instance().AddScoredCoins(value);
-    if (auto* flyIns = FlyIns()) flyIns->HoldCoins(value);
     Announce(GrantType::Coin, value);
+    if (auto* flyIns = FlyIns()) flyIns->HoldCoins();
 }
 
 CoinGoinCollectionVfx* MisteryBox::FlyIns() const {

@@ -13,11 +13,19 @@ void UIRoom::OnStart() {
     if (emptyRoomHint) emptyRoomHint->SetActive(SaveData::Instance().GetAllPurchasedRoomItems().empty());
 }
 
-int UIRoom::GrantCoins(int count) {
+void UIRoom::GrantCoins(int count) {
     SaveData::Instance().AddScoredCoins(count);
-    return currentCoins->TakeOff(count);
+    currentCoins->TakeOff(count);
 }
 
-void UIRoom::ShowCoins(int ticket) { currentCoins->Land(ticket); }
+void UIRoom::ShowCoins(int count) {
+    StopAllRoutines();
+    StartRoutine(AddUpCoinsText(count));
+}
+
+Routine UIRoom::AddUpCoinsText(int count) {
+    currentCoins->Land(count);
+    while (currentCoins && currentCoins->IsCounting()) co_await NextFrame();
+}
 
 }  // namespace dustup

@@ -16,12 +16,16 @@ public:
     Ref<Button> BackButton;
     Ref<GameObject> emptyRoomHint;  ///< Shown until the player owns a decoration.
 
-    /// Stores the coins at once. The header leaves them out until `ShowCoins` is given the ticket that this
-    /// returns, as they arrive.
-    int GrantCoins(int count);
-    void ShowCoins(int ticket);
+    /// Stores the coins at once. The header leaves them out until `ShowCoins` is told that they have arrived.
+    void GrantCoins(int count);
+    /// The coins have arrived: the header counts up by them.
+    void ShowCoins(int count);
 
     void OnStart() override;
+
+private:
+    /// Runs while the header counts up by the coins, 3 a frame.
+    Routine AddUpCoinsText(int count);
 };
 
 }  // namespace dustup

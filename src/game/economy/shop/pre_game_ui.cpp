@@ -38,7 +38,7 @@ void PreGameUI::OnStart() {
     if (GiftMenu) CallAfter(kGiftMenuDelay, &PreGameUI::OpenGiftMenu);
     if (!uiCollectionVFX) return;
 
-    uiCollectionVFX->headerCoins = headerCoins;
+    uiCollectionVFX->headerCoinText = headerCoinText;
     AdsController::instance->Offer(RewardedType::Plus500, *this,
                                    {.wait = [this] { DisactiveButtonContent(); },
                                     .restore = [this] { ActiveButtonContent(); },

@@ -17,7 +17,7 @@ public:
     static constexpr int kVideoCoins = 500;
     static constexpr std::string_view UI_DIR = kToastResource;
 
-    Ref<BalanceCounter> headerCoins;
+    Ref<BalanceCounter> headerCoinText;
     Ref<GameObject> adButton;  ///< Its last child is a waiting mark.
 
     // The main menu and the drawer.

@@ -44,11 +44,19 @@ GameObject& MissionUIManager::HeaderOf(MissionType type) const {
 
 void MissionUIManager::OnClaim(Vec3 claimBtnPos, int GoinCount) {
     GameData::instance->UpdateGoin(GoinCount);
-    const int ticket = playerCurrentGoin->TakeOff(GoinCount);
-    const auto land = [counter = playerCurrentGoin, ticket](int /*arrived*/) {
-        if (counter) counter->Land(ticket);
-    };
-    GoinVfxHandler->SpreadCoins(true, land, GoinCount, claimBtnPos);
+    playerCurrentGoin->TakeOff(GoinCount);
+    GoinVfxHandler->SpreadCoins(
+        true, [this](int count) { AddUpToGoins(count); }, GoinCount, claimBtnPos);
+}
+
+void MissionUIManager::AddUpToGoins(int goinCount) {
+    StopAllRoutines();
+    StartRoutine(AddUpCoinsText(goinCount));
+}
+
+Routine MissionUIManager::AddUpCoinsText(int count) {
+    playerCurrentGoin->Land(count);
+    while (playerCurrentGoin && playerCurrentGoin->IsCounting()) co_await NextFrame();
 }
 
 }  // namespace dustup

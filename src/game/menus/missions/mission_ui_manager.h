@@ -35,12 +35,16 @@ public:
     /// without the other. Then flies it from a point of the screen to the counter, which counts up by it as
     /// it arrives.
     void OnClaim(Vec3 claimBtnPos, int GoinCount);
+    /// The goin has arrived: the counter counts up by it.
+    void AddUpToGoins(int goinCount);
 
     void OnStart() override;
 
 private:
     void ListMissions();
     GameObject& HeaderOf(MissionType type) const;
+    /// Runs while the counter counts up by the goin, 3 a frame.
+    Routine AddUpCoinsText(int count);
 };
 
 }  // namespace dustup

@@ -127,9 +127,9 @@ void VfxManager::PlayRoomYellowHit(Vec3 position) { EmitAt(yellowHit, position, 
 void VfxManager::BurstCoins(Vec3 position, float coins) {
     // The coins are stored in the frame of the blow that earned them, with the piece that it broke.
     const int count = static_cast<int>(coins);
-    const int ticket = UIRoom::Instance().GrantCoins(count);
-    const auto show = [ticket](int /*arrived*/) { UIRoom::Instance().ShowCoins(ticket); };
-    coinVfx->SpreadCoins(false, show, count, position);
+    UIRoom::Instance().GrantCoins(count);
+    coinVfx->SpreadCoins(
+        false, [](int arrived) { UIRoom::Instance().ShowCoins(arrived); }, count, position);
 }
 
 }  // namespace dustup

@@ -25,19 +25,19 @@ void BalanceCounter::Update() {
     Follow();
 }
 
-int BalanceCounter::TakeOff(int amount) {
-    inAir[++ticketCount] = amount;
-    return ticketCount;
-}
+void BalanceCounter::TakeOff(int amount) { inAir.insert(amount); }
 
-void BalanceCounter::Land(int ticket) {
+void BalanceCounter::Land(int amount) {
+    const auto reward = inAir.find(amount);
+    if (reward == inAir.end()) return;
+    inAir.erase(reward);
     // Now, rather than at the next update, so that the count-up starts in the frame of the landing.
-    if (inAir.erase(ticket) != 0 && showing) Follow();
+    if (showing) Follow();
 }
 
 int BalanceCounter::Target() const {
     int target = Balance();
-    for (const auto& [ticket, amount] : inAir) target -= amount;
+    for (const int amount : inAir) target -= amount;
     return target;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <set>
 
 #include "engine/scene/component.h"
 
@@ -25,10 +25,13 @@ public:
     void Update() override;
 
     /// A reward that is in the balance, or goes in within the same frame, and flies to the counter: until it
-    /// lands, the counter leaves it out. Returns the ticket to land it with.
-    int TakeOff(int amount);
-    /// The counter counts up by it from now on. A ticket that has landed already is ignored.
-    void Land(int ticket);
+    /// lands, the counter leaves it out.
+    void TakeOff(int amount);
+    /// A reward of `amount` has landed: the counter counts up by it from now on. With none of that amount in
+    /// the air, as after a spend, which lands them all, nothing changes.
+    void Land(int amount);
+    /// True while the counter counts up.
+    bool IsCounting() const { return to > from; }
 
 private:
     int Balance() const;
@@ -38,8 +41,7 @@ private:
     void Follow();
     void Show(int number);
 
-    std::map<int, int> inAir;  ///< Ticket to amount.
-    int ticketCount = 0;
+    std::multiset<int> inAir;
     int balanceSeen = 0;   ///< The balance as it stood when last looked at.
     bool showing = false;  ///< From the start on.
     int shown = 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
 #include "game/economy/rewards/grant_panel_setup.h"
+#include "game/economy/rewards/mistery_box.h"
 #include "game/presentation/fly_ins/balance_counter.h"
 #include "game/presentation/fly_ins/counter_roll.h"
 
@@ -14,20 +15,20 @@ void CoinGoinCollectionVfx::OnStart() {
     goins.TakeIcons();
 }
 
-void CoinGoinCollectionVfx::HoldCoins(int amount) { coinTicket = coinCounter->TakeOff(amount); }
-void CoinGoinCollectionVfx::HoldGoin(int amount) { goinTicket = goinCounter->TakeOff(amount); }
+void CoinGoinCollectionVfx::HoldCoins() { coinText->TakeOff(coinsHeld = misteryBox->updateAmount); }
+void CoinGoinCollectionVfx::HoldGoin() { goinText->TakeOff(goinHeld = misteryBox->updateAmount); }
 
 void CoinGoinCollectionVfx::PlayCoinCollectVfx() {
-    Restart(coinFlight, CollectUp(coins, coinCounter, std::exchange(coinTicket, 0), prizeCoinText));
+    Restart(coinFlight, CollectUp(coins, coinText, std::exchange(coinsHeld, 0), prizeCoinText));
 }
 void CoinGoinCollectionVfx::PlayGoinCollectVfx() {
-    Restart(goinFlight, CollectUp(goins, goinCounter, std::exchange(goinTicket, 0), prizeGoinText));
+    Restart(goinFlight, CollectUp(goins, goinText, std::exchange(goinHeld, 0), prizeGoinText));
 }
 
-Routine CoinGoinCollectionVfx::CollectUp(IconSet set, Ref<BalanceCounter> counter, int ticket,
+Routine CoinGoinCollectionVfx::CollectUp(IconSet set, Ref<BalanceCounter> counter, int held,
                                          Ref<Text> prize) {
-    co_await ThenPay(Fly(std::move(set)), [counter, ticket] {
-        if (counter) counter->Land(ticket);
+    co_await ThenPay(Fly(std::move(set)), [counter, held] {
+        if (counter) counter->Land(held);
     });
 
     // As long as the counter counts up.

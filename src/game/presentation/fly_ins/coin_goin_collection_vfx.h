@@ -5,6 +5,7 @@
 namespace dustup {
 
 class BalanceCounter;
+class MisteryBox;
 class Text;
 
 /// A mystery box's coins or goin, which the box has already credited. When the counter has caught up, the OK
@@ -15,17 +16,18 @@ public:
 
     IconSet coins;
     IconSet goins;
-    Ref<BalanceCounter> coinCounter;
-    Ref<BalanceCounter> goinCounter;
+    Ref<BalanceCounter> coinText;
+    Ref<BalanceCounter> goinText;
     Ref<Text> prizeCoinText;
     Ref<Text> prizeGoinText;
     MysteryBox mysteryBox = MysteryBox::Regular;
+    Ref<MisteryBox> misteryBox;  ///< Whose `updateAmount` is the prize.
 
     void OnStart() override;
 
     /// In the frame that the box credits its prize: the counter leaves it out until its play lands it.
-    void HoldCoins(int amount);
-    void HoldGoin(int amount);
+    void HoldCoins();
+    void HoldGoin();
 
     void PlayCoinCollectVfx();
     void PlayGoinCollectVfx();
@@ -34,12 +36,12 @@ public:
     void Update() override;
 
 private:
-    Routine CollectUp(IconSet set, Ref<BalanceCounter> counter, int ticket, Ref<Text> prize);
+    Routine CollectUp(IconSet set, Ref<BalanceCounter> counter, int held, Ref<Text> prize);
 
     Ref<RunningRoutine> coinFlight;
     Ref<RunningRoutine> goinFlight;
-    int coinTicket = 0;
-    int goinTicket = 0;
+    int coinsHeld = 0;
+    int goinHeld = 0;
 };
 
 }  // namespace dustup

@@ -102,9 +102,9 @@ void FlyIn::PayDebts() {
 // --- Rewards that are credited already ---
 
 Routine FlyIn::ThenShow(Routine flight, Ref<BalanceCounter> counter, int amount) {
-    const int ticket = counter ? counter->TakeOff(amount) : 0;
-    return ThenPay(std::move(flight), [counter, ticket] {
-        if (counter) counter->Land(ticket);
+    if (counter) counter->TakeOff(amount);
+    return ThenPay(std::move(flight), [counter, amount] {
+        if (counter) counter->Land(amount);
     });
 }
 

@@ -6,7 +6,7 @@ namespace dustup {
 
 void GoinCollectionVfx::PlayGoinCollectVfx(int goin) {
     PayDebts();
-    Restart(flight, ThenShow(Fly(goins), goinCounter, goin));
+    Restart(flight, ThenShow(Fly(goins), goinText, goin));
 }
 
 }  // namespace dustup

@@ -11,7 +11,7 @@ class BalanceCounter;
 class GoinCollectionVfx : public FlyIn {
 public:
     IconSet goins;
-    Ref<BalanceCounter> goinCounter;
+    Ref<BalanceCounter> goinText;
 
     void OnStart() override { goins.TakeIcons(); }
     void PlayGoinCollectVfx(int goin);

@@ -19,12 +19,12 @@ void GrantCollectionVFX::OnStart() {
 
 void GrantCollectionVFX::StartPlayGrantedCoinsCollectVfx() {
     const int amount = Require<GrantManager>().AmountOf(GrantManager::COIN_KEY);
-    StartRoutine(ThenShow(Collect(coins, grantCoinText), headerCoins, amount));
+    StartRoutine(ThenShow(Collect(coins, grantCoinText), headerCoinText, amount));
 }
 
 void GrantCollectionVFX::StartPlayGrantedGoinsCollectVfx() {
     const int amount = Require<GrantManager>().AmountOf(GrantManager::GOIN_KEY);
-    StartRoutine(ThenShow(Collect(goins, grantGoinText), goinCounter, amount));
+    StartRoutine(ThenShow(Collect(goins, grantGoinText), goinText, amount));
 }
 
 Routine GrantCollectionVFX::Collect(IconSet set, Ref<Text> grant) {

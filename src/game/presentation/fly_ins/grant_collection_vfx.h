@@ -12,8 +12,8 @@ class GrantCollectionVFX : public FlyIn {
 public:
     IconSet coins;
     IconSet goins;
-    Ref<BalanceCounter> headerCoins;
-    Ref<BalanceCounter> goinCounter;
+    Ref<BalanceCounter> headerCoinText;
+    Ref<BalanceCounter> goinText;
     Ref<Text> grantCoinText;  ///< These two show the amounts.
     Ref<Text> grantGoinText;
 

@@ -21,7 +21,7 @@ void LeaderboardCollectionVFX::OnStart() {
 }
 
 void LeaderboardCollectionVFX::HoldEarnedCoins() {
-    earnedCoinsTicket = headerCoins->TakeOff(GameData::instance->earnedCoins);
+    headerCoinText->TakeOff(earnedCoinsHeld = GameData::instance->earnedCoins);
 }
 
 /// After a loss there is no climb, so this also fills the bar and shows the way on.
@@ -29,8 +29,8 @@ Routine LeaderboardCollectionVFX::CollectCoins() {
     co_await RealSeconds(kLeadIn);
     const bool lost = !GameData::instance->isWon;
     if (lost) progressbarManager->StartProcess(kLossFillTime);
-    co_await ThenPay(Fly(coins), [counter = headerCoins, ticket = earnedCoinsTicket] {
-        if (counter) counter->Land(ticket);
+    co_await ThenPay(Fly(coins), [counter = headerCoinText, held = earnedCoinsHeld] {
+        if (counter) counter->Land(held);
     });
 
     // As long as the header counts up.

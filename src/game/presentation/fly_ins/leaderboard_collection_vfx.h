@@ -16,7 +16,7 @@ public:
     IconSet score;  ///< The target of these two is moved onto `playerScoreText`.
     IconSet rewardedScore;
 
-    Ref<BalanceCounter> headerCoins;
+    Ref<BalanceCounter> headerCoinText;
     Ref<Text> levelCoinText;
     Ref<Text> playerLevelScoreText;
     Ref<ProgressbarManager> progressbarManager;
@@ -40,7 +40,7 @@ private:
     Routine CollectRewardedScore();
     Routine FlyToPlayer(IconSet set);
 
-    int earnedCoinsTicket = 0;
+    int earnedCoinsHeld = 0;
 };
 
 }  // namespace dustup

@@ -18,12 +18,12 @@ void UICollectionVFX::OnStart() {
 void UICollectionVFX::GiftInit(int prize) {
     IconSet set{vfxImageParent, TargetRect};
     set.TakeIcons();
-    StartRoutine(ThenShow(Fly(std::move(set)), headerCoins, prize));
+    StartRoutine(ThenShow(Fly(std::move(set)), headerCoinText, prize));
 }
 
 void UICollectionVFX::StartCollectingTriple3(bool isTripleX, int coins) {
     PayDebts();
-    Routine flight = ThenShow(PlayTriple3CollectVfx(), headerCoins, coins);
+    Routine flight = ThenShow(PlayTriple3CollectVfx(), headerCoinText, coins);
     if (isTripleX) flight = ThenPay(std::move(flight), [this] { TripleCoinsArrived.Raise(); });
     Restart(tripleFlight, std::move(flight));
 }

@@ -14,7 +14,7 @@ public:
     Ref<GameObject> TargetRect;
     Ref<GameObject> tripleXVfxParent;  ///< A video's coins are the same icons, flown from here
     Ref<GameObject> tripleXTarget;     ///< to here.
-    Ref<BalanceCounter> headerCoins;
+    Ref<BalanceCounter> headerCoinText;
 
     /// The triple coins, which were credited before they flew, have arrived, or their flight was cut short.
     Event<> TripleCoinsArrived;

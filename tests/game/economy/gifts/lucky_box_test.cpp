@@ -123,7 +123,7 @@ TEST_F(GiftBoxes, EveryFrameStoresTheKeysOrTheirPrizesButNeverBoth) {
                << keys << " keys and " << coins << " coins, with " << opened << " in the open boxes";
     });
     OpenThree();
-    EXPECT_EQ(panel.Require<UICollectionVFX>().headerCoins->Require<Text>().String(), "0")
+    EXPECT_EQ(panel.Require<UICollectionVFX>().headerCoinText->Require<Text>().String(), "0")
         << "it waits for the coins";
     ASSERT_TRUE(Tap("MoreBoxes"));
     OpenThree();

@@ -158,7 +158,7 @@ TEST_F(Shop, TheCoinVideoPaysOnceAndMakesOnlyUnlockedItemsAffordable) {
     SetVideos(VideoOutcome::Reward);
     Watch("FreeCoins");
     Advance(4s);
-    EXPECT_EQ(PreGameUI::Instance().headerCoins->Require<Text>().String(), "500");
+    EXPECT_EQ(PreGameUI::Instance().headerCoinText->Require<Text>().String(), "500");
     EXPECT_TRUE(CanTap("Buy"));
 
     save().AddScoredCoins(9000);
@@ -182,10 +182,10 @@ TEST_F(Shop, TheCoinsOfAVideoAreStoredInTheFrameThatPaysThem) {
     CheckPaidWithTheVideo("ScoredCoins", 0, 500);
     ASSERT_TRUE(Tap("FreeCoins"));
     ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
-    EXPECT_EQ(PreGameUI::Instance().headerCoins->Require<Text>().String(), "0")
+    EXPECT_EQ(PreGameUI::Instance().headerCoinText->Require<Text>().String(), "0")
         << "the header waits for the coins";
     Advance(4s);
-    EXPECT_EQ(PreGameUI::Instance().headerCoins->Require<Text>().String(), "500");
+    EXPECT_EQ(PreGameUI::Instance().headerCoinText->Require<Text>().String(), "500");
     EXPECT_EQ(Coins(), 500);
 }
 

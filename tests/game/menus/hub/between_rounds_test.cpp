@@ -55,7 +55,7 @@ struct BetweenRounds : GameTest {
     }
 
     static Text& HeaderCoinText() {
-        return hub().leaderBoard->Require<LeaderboardCollectionVFX>().headerCoins->Require<Text>();
+        return hub().leaderBoard->Require<LeaderboardCollectionVFX>().headerCoinText->Require<Text>();
     }
     static std::string HeaderCoins() { return HeaderCoinText().String(); }
     /// From now on, through the round's coins, the bar's and the boxes' prizes.

@@ -58,12 +58,12 @@ struct FlyIns : GameTest {
             gift = canvas.Add<UICollectionVFX>();
             gift->vfxImageParent = AddFlyInIcons(canvas, "coin");
             gift->TargetRect = target;
-            gift->headerCoins = coins;
+            gift->headerCoinText = coins;
             spread = canvas.Add<GlobalCoinVfx>();
             spread->coins = {AddFlyInIcons(canvas, "coin"), target};
             goin = canvas.Add<GoinCollectionVfx>();
             goin->goins = {AddFlyInIcons(canvas, "goin"), IconOfCounter(*goins)};
-            goin->goinCounter = goins;
+            goin->goinText = goins;
         });
     }
 
@@ -194,7 +194,7 @@ TEST_F(Headers, InAShopTheHeaderOnlyEverMovesTowardsTheBalance) {
         void (*setBalance)(int);
     };
     constexpr int kCherry = 0;
-    const auto coins = []() -> Text& { return PreGameUI::Instance().headerCoins->Require<Text>(); };
+    const auto coins = []() -> Text& { return PreGameUI::Instance().headerCoinText->Require<Text>(); };
     const auto setCoins = [](int coins) { SaveData::Instance().SaveScoredCoins(coins); };
     const auto coinPrice = [] { return ShopItemMaps::Instance().lastItemClicked->Price; };
     const Shop shops[] = {
@@ -216,7 +216,7 @@ TEST_F(Headers, InAShopTheHeaderOnlyEverMovesTowardsTheBalance) {
          setCoins},
         {{"decorations",
           {},
-          []() -> Text& { return UIMagazine::Instance().goinVfx->goinCounter->Require<Text>(); },
+          []() -> Text& { return UIMagazine::Instance().goinVfx->goinText->Require<Text>(); },
           Goin},
          &LevelLoader::LoadMagazineScene,
          "MagazineScene",
@@ -290,7 +290,7 @@ TEST_F(Headers, ASecondRewardNeverTakesTheHeaderBack) {
               LevelLoader::instance->LoadGiftScene();
               ASSERT_TRUE(ArriveAt("GiftScene"));
           },
-          []() -> Text& { return FindInScene<UICollectionVFX>()->headerCoins->Require<Text>(); }, Coins},
+          []() -> Text& { return FindInScene<UICollectionVFX>()->headerCoinText->Require<Text>(); }, Coins},
          openBox,
          openBox},
         // The round's coins fly to the board's header as it opens, and the triple coins after them.
@@ -308,7 +308,7 @@ TEST_F(Headers, ASecondRewardNeverTakesTheHeaderBack) {
           },
           []() -> Text& {
               const auto& flyIns = PanelManager::instance->leaderBoard->Require<LeaderboardCollectionVFX>();
-              return flyIns.headerCoins->Require<Text>();
+              return flyIns.headerCoinText->Require<Text>();
           },
           Coins},
          [] {},
