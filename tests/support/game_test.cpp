@@ -99,13 +99,15 @@ void GameTest::CheckEveryCommit(std::function<testing::AssertionResult(const Pre
     });
 }
 
-void GameTest::CheckCountsTowards(Ref<Text> counter, std::function<int()> balance) {
-    CheckEveryFrame([counter, balance = std::move(balance), before = ShownNumber(*counter)]() mutable {
+void GameTest::CheckCountsTowards(Ref<Text> counter, std::function<int()> balance, int mostAFrame) {
+    CheckEveryFrame([=, before = ShownNumber(*counter)]() mutable {
+        if (!counter) return testing::AssertionSuccess();  // Its screen has gone.
         const int shown = ShownNumber(*counter);
         const int now = balance();
         const bool between = std::min(before, now) <= shown && shown <= std::max(before, now);
+        const bool paced = mostAFrame == 0 || shown <= before + mostAFrame;
         const int last = std::exchange(before, shown);
-        if (between) return testing::AssertionSuccess();
+        if (between && paced) return testing::AssertionSuccess();
         return testing::AssertionFailure()
                << "the counter shows " << shown << " after " << last << ", with " << now << " in the balance";
     });

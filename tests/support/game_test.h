@@ -57,8 +57,9 @@ protected:
     /// The same for what the save file holds.
     void CheckEveryCommit(std::function<testing::AssertionResult(const PrefValues&)> check);
     /// The same for a counter of a balance: each frame it shows a number between what it showed the frame
-    /// before and what the balance holds now, so that it only ever moves towards the balance.
-    void CheckCountsTowards(Ref<Text> counter, std::function<int()> balance);
+    /// before and what the balance holds now, so that it only ever moves towards the balance; and, given
+    /// `mostAFrame`, it goes up by no more than that. The check ends with the counter's screen.
+    void CheckCountsTowards(Ref<Text> counter, std::function<int()> balance, int mostAFrame = 0);
     /// From now on, checks after every frame that the save holds `paidKey` at `unpaid` while `recordKey` is
     /// unset, and at `paid` once it is 1: a game killed in any frame keeps the record with its payment, or
     /// neither.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/kit/basics.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 
 namespace dustup {
 
@@ -9,6 +10,15 @@ namespace dustup {
 GameObject& AddFlyInIcons(kit::Under source, std::string_view icon);
 
 /// The `target` for a counter made by `kit::AddCounter`: its icon.
-inline GameObject& IconOfCounter(const Text& counter) { return counter.Owner().Parent()->Child(0); }
+inline GameObject& IconOfCounter(const Component& counter) { return counter.Owner().Parent()->Child(0); }
+
+/// Makes a counter made by `kit::AddCounter` show one of the player's balances.
+inline BalanceCounter& ShowBalance(Text& counter, BalanceCounter::Currency currency,
+                                   BalanceCounter::Pace pace = BalanceCounter::Pace::Roll) {
+    auto& balance = counter.Owner().Add<BalanceCounter>();
+    balance.currency = currency;
+    balance.pace = pace;
+    return balance;
+}
 
 }  // namespace dustup

@@ -104,7 +104,8 @@ void BuildGiftScene(Scene& scene) {
 
     panel.boxesLeftText = AddCounter(column, "key", Place::TopRight({-150, kHeaderY}, {220, 84}));
     auto& flyIn = canvas.Add<UICollectionVFX>();
-    flyIn.headerCoinText = AddCounter(column, "coin", Place::TopLeft({200, kHeaderY}, {300, 84}));
+    flyIn.headerCoinText = ShowBalance(AddCounter(column, "coin", Place::TopLeft({200, kHeaderY}, {300, 84})),
+                                       BalanceCounter::Currency::Coins);
     flyIn.TargetRect = IconOfCounter(*flyIn.headerCoinText);
     Renderer::WarmUp(scene);
 }

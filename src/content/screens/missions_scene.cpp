@@ -98,8 +98,13 @@ void BuildMissionsScene(Scene& scene) {
     screen.secret = AddHeader(*screen.Content, "SECRET", kRed.top);
 
     screen.backButton = AddBackButton(column).button;
-    screen.playerCurrentCoin = AddCounter(column, "coin", Place::TopRight({-495, kHeaderY}, {300, 84}));
-    screen.playerCurrentGoin = AddCounter(column, "goin", Place::TopRight({-175, kHeaderY}, {270, 84}));
+    screen.playerCurrentCoin =
+        ShowBalance(AddCounter(column, "coin", Place::TopRight({-495, kHeaderY}, {300, 84})),
+                    BalanceCounter::Currency::Coins);
+    // A claim's goin counts up a few a frame.
+    screen.playerCurrentGoin =
+        ShowBalance(AddCounter(column, "goin", Place::TopRight({-175, kHeaderY}, {270, 84})),
+                    BalanceCounter::Currency::Goin, BalanceCounter::Pace::Count);
     screen.GoinVfxHandler = canvas.Add<GlobalCoinVfx>();
     screen.GoinVfxHandler->coins = {AddFlyInIcons(column, "goin"), IconOfCounter(*screen.playerCurrentGoin)};
 }

@@ -43,8 +43,11 @@ void AddRoomHud(Scene& scene, VfxManager& effects) {
                                  .button;
     hud.emptyRoomHint = AddEmptyRoomHint(column);
     scene.Add<RoomTimer>().timeText = AddRefillClock(column);
-    hud.currentCoins = AddCounter(column, "coin", Place::TopRight({-495, kHeaderY}, {300, 84}));
-    hud.currentGoins = AddCounter(column, "goin", Place::TopRight({-175, kHeaderY}, {270, 84}));
+    // Smashed furniture counts its coins up a few a frame.
+    hud.currentCoins = ShowBalance(AddCounter(column, "coin", Place::TopRight({-495, kHeaderY}, {300, 84})),
+                                   BalanceCounter::Currency::Coins, BalanceCounter::Pace::Count);
+    hud.currentGoins = ShowBalance(AddCounter(column, "goin", Place::TopRight({-175, kHeaderY}, {270, 84})),
+                                   BalanceCounter::Currency::Goin);
 
     effects.coinVfx = canvas.Add<GlobalCoinVfx>();
     effects.coinVfx->coins = {AddFlyInIcons(column, "coin"), IconOfCounter(*hud.currentCoins)};

@@ -63,8 +63,10 @@ TEST_F(Feedback, SmashedFurniturePaysItsWholeCoinsEvenIfThePlayerLeavesAtOnce) {
     Start({.furnish = [](Scene& scene) {
         GameObject& canvas = kit::AddCanvas(scene, "Header");
         UIRoom& header = canvas.Add<UIRoom>();
-        header.currentCoins = kit::AddCounter(canvas, "coin", Place::Sized(290, 84));
-        header.currentGoins = kit::AddCounter(canvas, "goin", Place::Sized(290, 84));
+        header.currentCoins = ShowBalance(kit::AddCounter(canvas, "coin", Place::Sized(290, 84)),
+                                          BalanceCounter::Currency::Coins, BalanceCounter::Pace::Count);
+        header.currentGoins = ShowBalance(kit::AddCounter(canvas, "goin", Place::Sized(290, 84)),
+                                          BalanceCounter::Currency::Goin);
         header.BackButton = header.LoadMagazineButton = canvas.CreateChild("Way out").Add<Button>();
         canvas.Add<GlobalCoinVfx>().coins = {AddFlyInIcons(canvas, "coin"),
                                              IconOfCounter(*header.currentCoins)};
@@ -72,7 +74,7 @@ TEST_F(Feedback, SmashedFurniturePaysItsWholeCoinsEvenIfThePlayerLeavesAtOnce) {
     VfxManager::Instance().coinVfx = FindInScene<GlobalCoinVfx>();
     VfxManager::Instance().PlayRoomSystemDestructionVfx(kZero, 12.7f);
     Advance(3s);
-    EXPECT_EQ(UIRoom::Instance().currentCoins->String(), "12");
+    EXPECT_EQ(UIRoom::Instance().currentCoins->Require<Text>().String(), "12");
 
     VfxManager::Instance().PlayDummyTargetVfx(kZero, 5);
     Load([](Scene&) {});

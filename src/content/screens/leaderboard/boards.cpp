@@ -47,7 +47,6 @@ void AddRanking(const HubScreen& screen, Under parent, RankingList& list, const 
     list.maskParent = AddGroup(well, "Climber");
     list.fakeRow = {"Rival", [](GameObject& row) { BuildRow(row, false); }};
     list.playerRow = {"Player", [](GameObject& row) { BuildRow(row, true); }};
-    list.totalCoinText = screen.coins;
     list.totalKeyText = screen.keys;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/kit.h"
 #include "game/menus/hub/panel_manager.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 
 // The panels of the leaderboard scene. Each function adds its panels hidden, and hands them to the hub.
 
@@ -14,8 +15,8 @@ struct HubScreen {
 
     /// The header that lies over the result board and the chain's panels.
     GameObject& counters;
-    Text& coins;
-    Text& goin;
+    BalanceCounter& coins;
+    BalanceCounter& goin;
     Text& keys;
 };
 

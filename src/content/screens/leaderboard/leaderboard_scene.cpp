@@ -1,5 +1,6 @@
 #include "content/screens/leaderboard/leaderboard_scene.h"
 
+#include "content/screens/fly_in_icons.h"
 #include "content/screens/leaderboard/hub_panels.h"
 #include "engine/graphics/renderer.h"
 #include "game/menus/hub/search_panel.h"
@@ -44,12 +45,13 @@ void BuildLeaderboardScene(Scene& scene) {
     GameObject& canvas = AddCanvas(scene, "Leaderboard Canvas");
     hub.panelsCanvas = canvas;
     GameObject& counters = Hidden(AddSafeColumn(canvas, "Counters"));
-    const HubScreen screen{hub,
-                           canvas,
-                           counters,
-                           AddHeaderCounter(counters, "coin", -1),
-                           AddHeaderCounter(counters, "goin", 0),
-                           AddHeaderCounter(counters, "key", 1)};
+    const HubScreen screen{
+        hub,
+        canvas,
+        counters,
+        ShowBalance(AddHeaderCounter(counters, "coin", -1), BalanceCounter::Currency::Coins),
+        ShowBalance(AddHeaderCounter(counters, "goin", 0), BalanceCounter::Currency::Goin),
+        AddHeaderCounter(counters, "key", 1)};
 
     AddResultBoard(screen);
     AddPrizePanels(screen);

@@ -104,9 +104,9 @@ GrantPanelSetup& AddBox(const HubScreen& screen, const HubPage& page, bool golde
     auto& flyIns = page.root.Add<CoinGoinCollectionVfx>();
     flyIns.mysteryBox =
         golden ? CoinGoinCollectionVfx::MysteryBox::Golden : CoinGoinCollectionVfx::MysteryBox::Regular;
-    flyIns.misteryBox = panel.misteryBox;
     flyIns.coins = {AddFlyInIcons(stage, "coin"), IconOfCounter(screen.coins)};
     flyIns.goins = {AddFlyInIcons(stage, "goin"), IconOfCounter(screen.goin)};
+    flyIns.misteryBox = panel.misteryBox;
     flyIns.coinText = screen.coins;
     flyIns.goinText = screen.goin;
     flyIns.prizeCoinText = flyIns.prizeGoinText = panel.detailText;

@@ -45,7 +45,8 @@ void AddResultPanel(const HubScreen& screen) {
             .OnClick(result, &ResultPanelManager::NextButtonClicked)
             .button;
 
-    result.totalCoinText = AddCounter(page.column, "coin", Place::Top({0, kHeaderY}, {320, 84}));
+    result.totalCoinText = ShowBalance(AddCounter(page.column, "coin", Place::Top({0, kHeaderY}, {320, 84})),
+                                       BalanceCounter::Currency::Coins);
     auto& flyIn = page.root.Add<UICollectionVFX>();
     flyIn.vfxImageParent = flyIn.tripleXVfxParent = AddFlyInIcons(pile, "coin");
     flyIn.TargetRect = flyIn.tripleXTarget = IconOfCounter(*result.totalCoinText);

@@ -60,7 +60,7 @@ void AddTill(MagazineItemMaps& store, GameObject& column, GameObject& window) {
                 &ParticleEffect::Play);
 }
 
-void AddVideoOffer(UIMagazine& screen, GameObject& column, Text& balance) {
+void AddVideoOffer(UIMagazine& screen, GameObject& column, BalanceCounter& balance) {
     const Place place = Place::BottomLeft({kSideMargin + 185, 125}, {370, 150});
     const ButtonParts video = AddButton(column, "FreeGoin", {kPink, "+100", "video"}, place)
                                   .OnClick(screen, &UIMagazine::Watch100PlusGoinRewardedVideo);
@@ -96,10 +96,10 @@ void BuildDecorationStore(Scene& scene) {
     AddTill(store, column, window);
 
     const ShopHeader header = AddShopHeader(column, "STORE", "goin");
-    scene.Add<Bank>().playerCurrentGoinsText = header.balance;
+    scene.Add<Bank>();
     auto& screen = scene.Add<UIMagazine>();
     screen.backBtn = header.back.button;
-    AddVideoOffer(screen, column, header.balance);
+    AddVideoOffer(screen, column, ShowBalance(header.balance, BalanceCounter::Currency::Goin));
     Renderer::WarmUp(scene);
 }
 

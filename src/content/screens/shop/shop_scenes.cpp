@@ -115,11 +115,12 @@ RectTransform& AddActions(GameObject& column, ShopItemMaps& shop, std::string_vi
 void AddCoinHeader(Scene& scene, GameObject& column, std::string_view title) {
     const ShopHeader header = AddShopHeader(column, title, "coin");
     header.back.OnClick(column.Add<ShopItemPages>(), &ShopItemPages::GoBackClicked);
-    scene.Add<Bank>().playerCurrentCoinsText = header.balance;
+    scene.Add<Bank>();
+    BalanceCounter& coins = ShowBalance(header.balance, BalanceCounter::Currency::Coins);
 
     auto& menu = scene.Add<PreGameUI>();
     const Place place = Place::TopRight({-kSideMargin - 130, kHeaderY - 130}, {260, 120});
-    menu.headerCoinText = header.balance;
+    menu.headerCoinText = coins;
     menu.adButton = AddVideoButton(column, "FreeCoins", fmt::format("+{}", PreGameUI::kVideoCoins), place)
                         .OnClick(menu, &PreGameUI::WatchPlus500RewardedVideo)
                         .Object();

@@ -7,7 +7,6 @@
 #include "game/core/flow/maps.h"
 #include "game/core/results/lucky_keys.h"
 #include "game/core/save/game_data.h"
-#include "game/core/save/save_data.h"
 #include "game/menus/hub/panel_manager.h"
 #include "game/menus/videos/ads_controller.h"
 #include "game/presentation/fly_ins/counter_roll.h"
@@ -22,7 +21,6 @@ constexpr float kPauseBeforeLeaving = 0.25f;
 
 void ResultPanelManager::OnStart() {
     currentCoinsText->SetNumber(GameData::instance->earnedCoins);
-    totalCoinText->SetNumber(SaveData::Instance().GetCurrentScoredCoins());
     ShowLuckyKeys(keys, goldenKey, *threeKeysBox);
 
     auto& flyIn = Require<UICollectionVFX>();

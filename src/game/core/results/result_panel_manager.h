@@ -5,6 +5,7 @@
 
 namespace dustup {
 
+class BalanceCounter;
 class Button;
 class Image;
 class Text;
@@ -14,7 +15,7 @@ class Text;
 class ResultPanelManager : public Component {
 public:
     Ref<Text> currentCoinsText;
-    Ref<Text> totalCoinText;
+    Ref<BalanceCounter> totalCoinText;
     Ref<GameObject> threeKeysBox;  ///< It and each of the keys carry a `KeyVfx` that is switched off.
     RefList<Image> keys;
     SpritePtr goldenKey;

@@ -1,6 +1,5 @@
 #include "game/core/save/bank.h"
 
-#include "engine/ui/text.h"
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 
@@ -8,30 +7,24 @@ namespace dustup {
 
 void Bank::OnCreate() {
     Singleton::OnCreate();
-    ShowCoins();
-    ShowGoins();
+    ReadCoins();
+    ReadGoins();
 }
 
 void Bank::ItemPurchased(int prize) {
     SaveData::Instance().AddScoredCoins(-prize);
-    ShowCoins();
+    ReadCoins();
     GoldChangeEvent.Raise();
 }
 
 void Bank::MagazineItemPurchased(int prize) {
     GameData::instance->UpdateGoin(-prize);
-    ShowGoins();
+    ReadGoins();
     GoinChangeEvent.Raise();
 }
 
-void Bank::ShowCoins() {
-    currentCoins = SaveData::Instance().GetCurrentScoredCoins();
-    if (playerCurrentCoinsText) playerCurrentCoinsText->SetNumber(currentCoins);
-}
+void Bank::ReadCoins() { currentCoins = SaveData::Instance().GetCurrentScoredCoins(); }
 
-void Bank::ShowGoins() {
-    currentGoins = GameData::instance->GetGoin();
-    if (playerCurrentGoinsText) playerCurrentGoinsText->SetNumber(currentGoins);
-}
+void Bank::ReadGoins() { currentGoins = GameData::instance->GetGoin(); }
 
 }  // namespace dustup

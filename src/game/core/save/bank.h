@@ -5,15 +5,10 @@
 
 namespace dustup {
 
-class Text;
-
-/// The till of the shops: spends coins and goin, shows what is left and announces the change. Whether the
-/// player can afford a thing is for the caller to check.
+/// The till of the shops: spends coins and goin, and announces the change. The shop's counter shows what is
+/// left by itself. Whether the player can afford a thing is for the caller to check.
 class Bank : public QuarnUtility::Singleton<Bank> {
 public:
-    Ref<Text> playerCurrentCoinsText;  ///< Either may be absent.
-    Ref<Text> playerCurrentGoinsText;
-
     int currentCoins = 0;
     int currentGoins = 0;
 
@@ -26,8 +21,8 @@ public:
     void MagazineItemPurchased(int prize);
 
 private:
-    void ShowCoins();
-    void ShowGoins();
+    void ReadCoins();
+    void ReadGoins();
 };
 
 }  // namespace dustup

@@ -57,6 +57,14 @@ bool GrantManager::Grants(std::string_view key) const {
     return AnyOf(grantData, [key](const LockItems::Data& entry) { return entry.ID == key; });
 }
 
+int GrantManager::AmountOf(std::string_view key) const {
+    int amount = 0;
+    for (const LockItems::Data& entry : grantData) {
+        if (entry.ID == key) amount += entry.amount;
+    }
+    return amount;
+}
+
 void GrantManager::GrantItems() {
     for (const LockItems::Data& entry : grantData) {
         if (entry.ID == COIN_KEY) {

@@ -24,6 +24,8 @@ public:
     const std::vector<LockItems::Data>& GetUnlockableItems();
     /// Whether the list last built has such an entry.
     bool Grants(std::string_view key) const;
+    /// The sum of its entries of that kind.
+    int AmountOf(std::string_view key) const;
     /// Pays the list last built.
     void GrantItems();
 

@@ -4,6 +4,7 @@
 #include "game/core/save/game_data.h"
 #include "game/core/save/save_data.h"
 #include "game/economy/decorations/decoration_template.h"
+#include "game/presentation/fly_ins/coin_goin_collection_vfx.h"
 
 namespace dustup {
 namespace {
@@ -115,11 +116,17 @@ void MisteryBox::SetupCoin() { GrantCoin(isGolden ? DrawGoldenCoins() : DrawAmou
 void MisteryBox::GrantGoin(int value) {
     GameData::instance->UpdateGoin(value);
     Announce(GrantType::Goin, value);
+    if (auto* flyIns = FlyIns()) flyIns->HoldGoin();
 }
 
 void MisteryBox::GrantCoin(int value) {
     SaveData::Instance().AddScoredCoins(value);
     Announce(GrantType::Coin, value);
+    if (auto* flyIns = FlyIns()) flyIns->HoldCoins();
+}
+
+CoinGoinCollectionVfx* MisteryBox::FlyIns() const {
+    return grantPanelSetup ? grantPanelSetup->Get<CoinGoinCollectionVfx>() : nullptr;
 }
 
 void MisteryBox::Announce(GrantType prize, int amount) {

@@ -8,6 +8,8 @@
 
 namespace dustup {
 
+class CoinGoinCollectionVfx;
+
 /// Rolls and pays the prize of a mystery box. A roll never comes away empty: for an item of which the player
 /// owns every one, it pays coins.
 class MisteryBox : public Component {
@@ -62,6 +64,7 @@ public:
 
 private:
     void Announce(GrantPanelSetup::GrantType prize, int amount);
+    CoinGoinCollectionVfx* FlyIns() const;
 
     Chances chances;
     Ref<GrantPanelSetup> grantPanelSetup;

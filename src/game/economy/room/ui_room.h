@@ -4,29 +4,28 @@
 
 namespace dustup {
 
+class BalanceCounter;
 class Button;
-class Text;
 
 /// The room's header: the two balances, and the ways out.
 class UIRoom : public QuarnUtility::Singleton<UIRoom> {
 public:
-    Ref<Text> currentCoins;
-    Ref<Text> currentGoins;
+    Ref<BalanceCounter> currentCoins;
+    Ref<BalanceCounter> currentGoins;
     Ref<Button> LoadMagazineButton;
     Ref<Button> BackButton;
     Ref<GameObject> emptyRoomHint;  ///< Shown until the player owns a decoration.
 
-    /// Stores the coins at once. The header shows them only when `ShowCoins` is told that they have arrived.
+    /// Stores the coins at once. The header leaves them out until `ShowCoins` is told that they have arrived.
     void GrantCoins(int count);
-    /// Has the header count up by coins that were granted before.
+    /// The coins have arrived: the header counts up by them.
     void ShowCoins(int count);
 
     void OnStart() override;
 
 private:
+    /// Runs while the header counts up by the coins, 3 a frame.
     Routine AddUpCoinsText(int count);
-
-    int currentCoinsCount = 0;  ///< What the header shows once it has stopped counting.
 };
 
 }  // namespace dustup

@@ -3,7 +3,6 @@
 #include "engine/graphics/cameras/virtual_camera.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/text.h"
 #include "game/core/save/bank.h"
 #include "game/core/save/save_data.h"
 #include "game/economy/shop/ui_shop_on_ratio.h"

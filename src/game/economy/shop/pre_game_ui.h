@@ -5,8 +5,8 @@
 
 namespace dustup {
 
+class BalanceCounter;
 class RectTransform;
-class Text;
 class UICollectionVFX;
 class VirtualCamera;
 
@@ -17,7 +17,7 @@ public:
     static constexpr int kVideoCoins = 500;
     static constexpr std::string_view UI_DIR = kToastResource;
 
-    Ref<Text> headerCoinText;
+    Ref<BalanceCounter> headerCoinText;
     Ref<GameObject> adButton;  ///< Its last child is a waiting mark.
 
     // The main menu and the drawer.

@@ -26,7 +26,7 @@ void HomeLeaderboard::OnStart() {
     AllowScrolling(false);
 }
 
-void HomeLeaderboard::SetTheme() { ShowCounters(SaveData::Instance().GetCurrentScoredCoins()); }
+void HomeLeaderboard::SetTheme() { ShowKeys(); }
 
 Routine HomeLeaderboard::Climb() {
     const int places = Count(rivalsAbove);

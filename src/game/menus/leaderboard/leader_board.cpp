@@ -39,7 +39,9 @@ void LeaderBoard::OnStart() {
 
 void LeaderBoard::SetTheme() {
     counters->SetActive(true);
-    ShowCounters(SaveData::Instance().GetCurrentScoredCoins() - GameData::instance->earnedCoins);
+    ShowKeys();
+    // The round's coins are in the balance, and fly to the header in a moment.
+    if (auto* flyIns = Get<LeaderboardCollectionVFX>()) flyIns->HoldEarnedCoins();
 
     const bool won = GameData::instance->isWon;
     winDecoration->SetActive(won);

@@ -60,8 +60,7 @@ void RankingList::CenterOnPlayer() {
     scrollRect->SetValue(range > 0 ? 1 - (depth - window / 2) / range : 1);
 }
 
-void RankingList::ShowCounters(int coins) {
-    totalCoinText->SetNumber(coins);
+void RankingList::ShowKeys() {
     totalKeyText->SetText(
         fmt::format("{} / {}", SaveData::Instance().GetKeysCount(), SaveData::kKeysForGift));
 }

@@ -24,7 +24,6 @@ public:
     Ease scrollEase = Ease::InOutCubic;
     Ease scaleEase = Ease::OutBack;
 
-    Ref<Text> totalCoinText;
     Ref<Text> totalKeyText;
     Ref<Button> nextButton;
 
@@ -45,8 +44,8 @@ protected:
     void MakeRows(const Standing& standing);
 
     void AllowScrolling(bool allowed);
-    /// Shows these coins, and the keys that the player holds.
-    void ShowCounters(int coins);
+    /// Shows the keys that the player holds. The coins show themselves.
+    void ShowKeys();
 
     // The steps of a climb past the nearest `places` rivals, in order. They are in ranking_list_climb.cpp.
     Routine LiftPlayerRow(int places, float scale);

@@ -2,14 +2,12 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/round/game_speed.h"
 #include "game/core/save/game_data.h"
-#include "game/core/save/save_data.h"
 #include "game/menus/missions/mission_manager.h"
 #include "game/menus/missions/mission_ui.h"
-#include "game/presentation/fly_ins/counter_roll.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 #include "game/presentation/fly_ins/global_coin_vfx.h"
 
 namespace dustup {
@@ -20,9 +18,6 @@ void MissionUIManager::OnStart() {
     ListMissions();
 
     backButton->onClick.Subscribe(this, [] { LevelLoader::instance->LoadHomeScene(); });
-    playerCurrentCoin->SetNumber(SaveData::Instance().GetCurrentScoredCoins());
-    currentGoinsCount = GameData::instance->GetGoin();
-    playerCurrentGoin->SetNumber(currentGoinsCount);
     SpawnDialog(UI_DIR);
 }
 
@@ -49,6 +44,7 @@ GameObject& MissionUIManager::HeaderOf(MissionType type) const {
 
 void MissionUIManager::OnClaim(Vec3 claimBtnPos, int GoinCount) {
     GameData::instance->UpdateGoin(GoinCount);
+    playerCurrentGoin->TakeOff(GoinCount);
     GoinVfxHandler->SpreadCoins(
         true, [this](int count) { AddUpToGoins(count); }, GoinCount, claimBtnPos);
 }
@@ -56,11 +52,11 @@ void MissionUIManager::OnClaim(Vec3 claimBtnPos, int GoinCount) {
 void MissionUIManager::AddUpToGoins(int goinCount) {
     StopAllRoutines();
     StartRoutine(AddUpCoinsText(goinCount));
-    currentGoinsCount += goinCount;
 }
 
 Routine MissionUIManager::AddUpCoinsText(int count) {
-    return CountUp(playerCurrentGoin, currentGoinsCount, count);
+    playerCurrentGoin->Land(count);
+    while (playerCurrentGoin && playerCurrentGoin->IsCounting()) co_await NextFrame();
 }
 
 }  // namespace dustup

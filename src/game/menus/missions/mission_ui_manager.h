@@ -6,10 +6,10 @@
 
 namespace dustup {
 
+class BalanceCounter;
 class Button;
 class GlobalCoinVfx;
 class ScrollView;
-class Text;
 
 /// The missions screen: a row for each active mission, under its type's header.
 class MissionUIManager : public QuarnUtility::Singleton<MissionUIManager> {
@@ -25,14 +25,15 @@ public:
     Ref<GameObject> secret;
     Ref<ScrollView> verticalScrollBar;
 
-    Ref<Text> playerCurrentGoin;
-    Ref<Text> playerCurrentCoin;
+    Ref<BalanceCounter> playerCurrentGoin;
+    Ref<BalanceCounter> playerCurrentCoin;
     Ref<Button> backButton;
     Ref<GlobalCoinVfx> GoinVfxHandler;
 
     void CreateMissionUi(PlayerMission& playerMission);
     /// Credits the goin of a claim at once, in the frame that stores the claim, so that no save holds the one
-    /// without the other. Then flies it from a point of the screen to the counter.
+    /// without the other. Then flies it from a point of the screen to the counter, which counts up by it as
+    /// it arrives.
     void OnClaim(Vec3 claimBtnPos, int GoinCount);
     /// The goin has arrived: the counter counts up by it.
     void AddUpToGoins(int goinCount);
@@ -42,9 +43,8 @@ public:
 private:
     void ListMissions();
     GameObject& HeaderOf(MissionType type) const;
+    /// Runs while the counter counts up by the goin, 3 a frame.
     Routine AddUpCoinsText(int count);
-
-    int currentGoinsCount = 0;  ///< What the counter shows once it has stopped counting.
 };
 
 }  // namespace dustup

@@ -128,8 +128,8 @@ void VfxManager::BurstCoins(Vec3 position, float coins) {
     // The coins are stored in the frame of the blow that earned them, with the piece that it broke.
     const int count = static_cast<int>(coins);
     UIRoom::Instance().GrantCoins(count);
-    const auto show = [](int arrived) { UIRoom::Instance().ShowCoins(arrived); };
-    coinVfx->SpreadCoins(false, show, count, position);
+    coinVfx->SpreadCoins(
+        false, [](int arrived) { UIRoom::Instance().ShowCoins(arrived); }, count, position);
 }
 
 }  // namespace dustup

@@ -3,40 +3,36 @@
 #include "engine/platform/input.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/level_loader.h"
-#include "game/core/save/game_data.h"
-#include "game/core/save/save_data.h"
 #include "game/economy/rewards/grant_panel_setup.h"
 #include "game/economy/rewards/mistery_box.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 #include "game/presentation/fly_ins/counter_roll.h"
 
 namespace dustup {
-namespace {
-
-int Coins() { return SaveData::Instance().GetCurrentScoredCoins(); }
-int Goin() { return GameData::instance->GetGoin(); }
-
-}  // namespace
 
 void CoinGoinCollectionVfx::OnStart() {
     coins.TakeIcons();
     goins.TakeIcons();
-    coinText->SetNumber(Coins());
-    goinText->SetNumber(Goin());
 }
+
+void CoinGoinCollectionVfx::HoldCoins() { coinText->TakeOff(coinsHeld = misteryBox->updateAmount); }
+void CoinGoinCollectionVfx::HoldGoin() { goinText->TakeOff(goinHeld = misteryBox->updateAmount); }
 
 void CoinGoinCollectionVfx::PlayCoinCollectVfx() {
-    Restart(coinFlight, CollectUp(coins, coinText, prizeCoinText, Coins));
+    Restart(coinFlight, CollectUp(coins, coinText, std::exchange(coinsHeld, 0), prizeCoinText));
 }
 void CoinGoinCollectionVfx::PlayGoinCollectVfx() {
-    Restart(goinFlight, CollectUp(goins, goinText, prizeGoinText, Goin));
+    Restart(goinFlight, CollectUp(goins, goinText, std::exchange(goinHeld, 0), prizeGoinText));
 }
 
-Routine CoinGoinCollectionVfx::CollectUp(IconSet set, Ref<Text> counter, Ref<Text> prize, int (*balance)()) {
-    const int updateAmount = misteryBox->updateAmount;
-    co_await Fly(set);
+Routine CoinGoinCollectionVfx::CollectUp(IconSet set, Ref<BalanceCounter> counter, int held,
+                                         Ref<Text> prize) {
+    co_await ThenPay(Fly(std::move(set)), [counter, held] {
+        if (counter) counter->Land(held);
+    });
 
-    StartRoutine(RollCounter(prize, ShownNumber(*prize), 0));
-    co_await RollCounter(counter, balance() - updateAmount, balance());
+    // As long as the counter counts up.
+    co_await RollCounter(prize, ShownNumber(*prize), 0);
 
     const auto& panel = Require<GrantPanelSetup>();
     (mysteryBox == MysteryBox::Golden ? panel.goldenOkButton : panel.regularOkButton)->SetActive(true);

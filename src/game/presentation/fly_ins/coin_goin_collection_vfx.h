@@ -4,6 +4,7 @@
 
 namespace dustup {
 
+class BalanceCounter;
 class MisteryBox;
 class Text;
 
@@ -15,14 +16,18 @@ public:
 
     IconSet coins;
     IconSet goins;
-    Ref<Text> coinText;
-    Ref<Text> goinText;
+    Ref<BalanceCounter> coinText;
+    Ref<BalanceCounter> goinText;
     Ref<Text> prizeCoinText;
     Ref<Text> prizeGoinText;
-    Ref<MisteryBox> misteryBox;
     MysteryBox mysteryBox = MysteryBox::Regular;
+    Ref<MisteryBox> misteryBox;  ///< Whose `updateAmount` is the prize.
 
     void OnStart() override;
+
+    /// In the frame that the box credits its prize: the counter leaves it out until its play lands it.
+    void HoldCoins();
+    void HoldGoin();
 
     void PlayCoinCollectVfx();
     void PlayGoinCollectVfx();
@@ -31,10 +36,12 @@ public:
     void Update() override;
 
 private:
-    Routine CollectUp(IconSet set, Ref<Text> counter, Ref<Text> prize, int (*balance)());
+    Routine CollectUp(IconSet set, Ref<BalanceCounter> counter, int held, Ref<Text> prize);
 
     Ref<RunningRoutine> coinFlight;
     Ref<RunningRoutine> goinFlight;
+    int coinsHeld = 0;
+    int goinHeld = 0;
 };
 
 }  // namespace dustup

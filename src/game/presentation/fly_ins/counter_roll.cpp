@@ -14,15 +14,6 @@ Routine RollCounter(Ref<Text> counter, int from, int to) {
     counter->SetNumber(to);
 }
 
-Routine CountUp(Ref<Text> counter, int from, int count) {
-    constexpr int kStep = 3;
-    for (long long added = 0; added < count; added += kStep) {
-        counter->SetNumber(from + added);
-        co_await NextFrame();
-    }
-    counter->SetNumber(static_cast<long long>(from) + count);
-}
-
 int ShownNumber(const Text& counter) { return ParseInteger<int>(counter.String()).value_or(0); }
 
 }  // namespace dustup

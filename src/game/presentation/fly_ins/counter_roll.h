@@ -11,9 +11,6 @@ class Text;
 /// exact.
 Routine RollCounter(Ref<Text> counter, int from, int to);
 
-/// Counts up from a number by 3 a frame, and ends exact.
-Routine CountUp(Ref<Text> counter, int from, int count);
-
 /// The number that a counter shows; 0 if it shows anything else.
 int ShownNumber(const Text& counter);
 

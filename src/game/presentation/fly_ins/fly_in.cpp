@@ -3,8 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "game/presentation/fly_ins/counter_roll.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 
 namespace dustup {
 namespace {
@@ -102,39 +101,11 @@ void FlyIn::PayDebts() {
 
 // --- Rewards that are credited already ---
 
-Routine FlyIn::ThenShow(Routine flight, Ref<Text> counter, int amount, int (*balance)()) {
-    const int reward = ++rewardCount;
-    inAir[reward] = amount;
-    balanceSeen = balance();
-    if (!spendWatch || !spendWatch->IsRunning()) spendWatch = StartRoutine(LandOnSpend(balance));
-    return ThenPay(std::move(flight), [this, counter, reward, balance] {
-        inAir.erase(reward);
-        if (counter) Restart(roll, RollUp(counter, balance));
+Routine FlyIn::ThenShow(Routine flight, Ref<BalanceCounter> counter, int amount) {
+    if (counter) counter->TakeOff(amount);
+    return ThenPay(std::move(flight), [counter, amount] {
+        if (counter) counter->Land(amount);
     });
-}
-
-int FlyIn::Shown(int balance) const {
-    for (const auto& [reward, amount] : inAir) balance -= amount;
-    return balance;
-}
-
-Routine FlyIn::RollUp(Ref<Text> counter, int (*balance)()) {
-    // From what it shows, not from the balance less this reward: a spend may have shown the whole balance
-    // before the reward landed, and an earlier roll may have been cut short.
-    co_await RollCounter(counter, ShownNumber(*counter), Shown(balance()));
-    counter->SetNumber(Shown(balance()));  // Some may have been spent meanwhile.
-}
-
-Routine FlyIn::LandOnSpend(int (*balance)()) {
-    while (!inAir.empty()) {
-        co_await NextFrame();
-        const int now = balance();
-        if (now < std::exchange(balanceSeen, now)) {
-            // Whatever was spent has been shown as spent from the whole balance, rewards in the air and all.
-            inAir.clear();
-            PayDebts();
-        }
-    }
 }
 
 }  // namespace dustup

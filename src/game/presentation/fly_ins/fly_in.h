@@ -8,7 +8,7 @@
 
 namespace dustup {
 
-class Text;
+class BalanceCounter;
 
 /// The icons of one flight: they burst out of `parent`, whose hidden children they are at rest, and fly to
 /// the middle of `target`.
@@ -50,29 +50,15 @@ protected:
     void PayDebts();
 
     /// For a reward that is in the balance already, so that a game killed in flight keeps it: runs `flight`,
-    /// then rolls `counter` from what it shows to what `Shown` gives. It lands exactly once, as `ThenPay`
-    /// pays, and until then `Shown` leaves it out. A spend while it is in the air lands it at once, with
-    /// every other reward of this fly-in, since a spender shows what is left of the whole balance: so the
-    /// counter only ever moves from what it shows towards the balance. A fly-in that shows rewards this way
-    /// shows one balance, and rolls one counter at a time.
-    Routine ThenShow(Routine flight, Ref<Text> counter, int amount, int (*balance)());
-    /// What a counter shows of `balance`: all but this fly-in's rewards that have yet to land.
-    int Shown(int balance) const;
+    /// and `counter` leaves the reward out until then. It lands exactly once, as `ThenPay` pays.
+    Routine ThenShow(Routine flight, Ref<BalanceCounter> counter, int amount);
 
 private:
     Routine AwaitAndPay(Routine flight, int debt);
     void Pay(int debt);
-    Routine RollUp(Ref<Text> counter, int (*balance)());
-    /// Runs while rewards are in the air, and lands them all as soon as it sees `balance` fall.
-    Routine LandOnSpend(int (*balance)());
 
     std::map<int, std::function<void()>> debts;
     int debtCount = 0;
-    std::map<int, int> inAir;  ///< The amounts of the rewards that `ThenShow` flies and has yet to land.
-    int rewardCount = 0;
-    int balanceSeen = 0;  ///< The balance as it stood when last looked at.
-    Ref<RunningRoutine> roll;
-    Ref<RunningRoutine> spendWatch;
 };
 
 }  // namespace dustup

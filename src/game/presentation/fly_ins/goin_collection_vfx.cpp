@@ -1,12 +1,12 @@
 #include "game/presentation/fly_ins/goin_collection_vfx.h"
 
-#include "game/core/save/game_data.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 
 namespace dustup {
 
 void GoinCollectionVfx::PlayGoinCollectVfx(int goin) {
     PayDebts();
-    Restart(flight, ThenShow(Fly(goins), goinText, goin, [] { return GameData::instance->GetGoin(); }));
+    Restart(flight, ThenShow(Fly(goins), goinText, goin));
 }
 
 }  // namespace dustup

@@ -4,14 +4,14 @@
 
 namespace dustup {
 
-class Text;
+class BalanceCounter;
 
 /// The goin of a video in the decoration store, which is credited before it flies. The counter counts up by
 /// it as its icons arrive.
 class GoinCollectionVfx : public FlyIn {
 public:
     IconSet goins;
-    Ref<Text> goinText;
+    Ref<BalanceCounter> goinText;
 
     void OnStart() override { goins.TakeIcons(); }
     void PlayGoinCollectVfx(int goin);

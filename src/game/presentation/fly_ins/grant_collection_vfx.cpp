@@ -1,8 +1,8 @@
 #include "game/presentation/fly_ins/grant_collection_vfx.h"
 
 #include "engine/ui/text.h"
-#include "game/core/save/game_data.h"
-#include "game/core/save/save_data.h"
+#include "game/economy/rewards/grant_manager.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 #include "game/presentation/fly_ins/counter_roll.h"
 
 namespace dustup {
@@ -15,25 +15,22 @@ constexpr float kLeadIn = 1;
 void GrantCollectionVFX::OnStart() {
     coins.TakeIcons();
     goins.TakeIcons();
-    goinText->SetNumber(GameData::instance->GetGoin());
 }
 
-Routine GrantCollectionVFX::CollectCoins() {
+void GrantCollectionVFX::StartPlayGrantedCoinsCollectVfx() {
+    const int amount = Require<GrantManager>().AmountOf(GrantManager::COIN_KEY);
+    StartRoutine(ThenShow(Collect(coins, grantCoinText), headerCoinText, amount));
+}
+
+void GrantCollectionVFX::StartPlayGrantedGoinsCollectVfx() {
+    const int amount = Require<GrantManager>().AmountOf(GrantManager::GOIN_KEY);
+    StartRoutine(ThenShow(Collect(goins, grantGoinText), goinText, amount));
+}
+
+Routine GrantCollectionVFX::Collect(IconSet set, Ref<Text> grant) {
     co_await RealSeconds(kLeadIn);
-    co_await Fly(coins);
-    MoveAmount(*grantCoinText, *headerCoinText, SaveData::Instance().GetCurrentScoredCoins());
-}
-
-Routine GrantCollectionVFX::CollectGoins() {
-    co_await RealSeconds(kLeadIn);
-    co_await Fly(goins);
-    MoveAmount(*grantGoinText, *goinText, GameData::instance->GetGoin());
-}
-
-void GrantCollectionVFX::MoveAmount(Text& grant, Text& counter, int balance) {
-    const int amount = ShownNumber(grant);
-    StartRoutine(RollCounter(grant, amount, 0));
-    StartRoutine(RollCounter(counter, balance - amount, balance));
+    co_await Fly(std::move(set));
+    StartRoutine(RollCounter(grant, ShownNumber(*grant), 0));
 }
 
 }  // namespace dustup

@@ -4,6 +4,7 @@
 
 namespace dustup {
 
+class BalanceCounter;
 class Text;
 
 /// The coins and goin of a full progress bar, from the level card to the header. Both are already credited.
@@ -11,20 +12,19 @@ class GrantCollectionVFX : public FlyIn {
 public:
     IconSet coins;
     IconSet goins;
-    Ref<Text> headerCoinText;
-    Ref<Text> goinText;
+    Ref<BalanceCounter> headerCoinText;
+    Ref<BalanceCounter> goinText;
     Ref<Text> grantCoinText;  ///< These two show the amounts.
     Ref<Text> grantGoinText;
 
     void OnStart() override;
 
-    void StartPlayGrantedCoinsCollectVfx() { StartRoutine(CollectCoins()); }
-    void StartPlayGrantedGoinsCollectVfx() { StartRoutine(CollectGoins()); }
+    /// Each in the frame that pays the grant. The headers leave it out until it lands.
+    void StartPlayGrantedCoinsCollectVfx();
+    void StartPlayGrantedGoinsCollectVfx();
 
 private:
-    Routine CollectCoins();
-    Routine CollectGoins();
-    void MoveAmount(Text& grant, Text& counter, int balance);
+    Routine Collect(IconSet set, Ref<Text> grant);
 };
 
 }  // namespace dustup

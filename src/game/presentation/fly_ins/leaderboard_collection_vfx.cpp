@@ -3,9 +3,9 @@
 #include "engine/ui/text.h"
 #include "game/core/results/progressbar_manager.h"
 #include "game/core/save/game_data.h"
-#include "game/core/save/save_data.h"
 #include "game/menus/leaderboard/leader_board.h"
 #include "game/menus/videos/ads_controller.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 #include "game/presentation/fly_ins/counter_roll.h"
 
 namespace dustup {
@@ -20,17 +20,21 @@ void LeaderboardCollectionVFX::OnStart() {
     for (IconSet* set : {&coins, &score, &rewardedScore}) set->TakeIcons();
 }
 
+void LeaderboardCollectionVFX::HoldEarnedCoins() {
+    headerCoinText->TakeOff(earnedCoinsHeld = GameData::instance->earnedCoins);
+}
+
 /// After a loss there is no climb, so this also fills the bar and shows the way on.
 Routine LeaderboardCollectionVFX::CollectCoins() {
     co_await RealSeconds(kLeadIn);
     const bool lost = !GameData::instance->isWon;
     if (lost) progressbarManager->StartProcess(kLossFillTime);
-    co_await Fly(coins);
+    co_await ThenPay(Fly(coins), [counter = headerCoinText, held = earnedCoinsHeld] {
+        if (counter) counter->Land(held);
+    });
 
-    const int earned = GameData::instance->earnedCoins;
-    const int balance = SaveData::Instance().GetCurrentScoredCoins();
-    StartRoutine(RollCounter(levelCoinText, earned, 0));
-    co_await RollCounter(headerCoinText, balance - earned, balance);
+    // As long as the header counts up.
+    co_await RollCounter(levelCoinText, GameData::instance->earnedCoins, 0);
     if (lost) Require<LeaderBoard>().ActiveLoseNextButton();
 }
 

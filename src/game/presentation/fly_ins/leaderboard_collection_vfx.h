@@ -4,6 +4,7 @@
 
 namespace dustup {
 
+class BalanceCounter;
 class ProgressbarManager;
 class Text;
 
@@ -15,7 +16,7 @@ public:
     IconSet score;  ///< The target of these two is moved onto `playerScoreText`.
     IconSet rewardedScore;
 
-    Ref<Text> headerCoinText;
+    Ref<BalanceCounter> headerCoinText;
     Ref<Text> levelCoinText;
     Ref<Text> playerLevelScoreText;
     Ref<ProgressbarManager> progressbarManager;
@@ -26,6 +27,9 @@ public:
 
     void OnStart() override;
 
+    /// The header leaves the round's coins out until they land.
+    void HoldEarnedCoins();
+
     void StartPlayEarnedCoinsCollectVfx() { StartRoutine(CollectCoins()); }
     void StartPlayXPCollectVfx() { StartRoutine(CollectScore()); }
     void StartPlayRewardedXPCollectVfx() { StartRoutine(CollectRewardedScore()); }
@@ -35,6 +39,8 @@ private:
     Routine CollectScore();
     Routine CollectRewardedScore();
     Routine FlyToPlayer(IconSet set);
+
+    int earnedCoinsHeld = 0;
 };
 
 }  // namespace dustup

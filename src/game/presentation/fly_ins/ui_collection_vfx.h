@@ -5,7 +5,7 @@
 
 namespace dustup {
 
-class Text;
+class BalanceCounter;
 
 /// The coins of a gift box, of a video, and of the result panel.
 class UICollectionVFX : public FlyIn {
@@ -14,7 +14,7 @@ public:
     Ref<GameObject> TargetRect;
     Ref<GameObject> tripleXVfxParent;  ///< A video's coins are the same icons, flown from here
     Ref<GameObject> tripleXTarget;     ///< to here.
-    Ref<Text> headerCoinText;
+    Ref<BalanceCounter> headerCoinText;
 
     /// The triple coins, which were credited before they flew, have arrived, or their flight was cut short.
     Event<> TripleCoinsArrived;
@@ -23,7 +23,7 @@ public:
 
     void SetVfxParent(GameObject& newParent) { vfxImageParent = newParent; }
 
-    /// Flies the children that `vfxImageParent` has now, and rolls the counter up by `prize` as they arrive.
+    /// Flies the children that `vfxImageParent` has now, and the header counts up by `prize` as they arrive.
     /// The prize is already in the player's coins: the flight only shows it. Gifts may overlap.
     void GiftInit(int prize);
 
@@ -34,16 +34,12 @@ public:
     /// Only a burst.
     void PlayUICollectVfx(int prize);
 
-    /// Flies coins that are already credited into the header. `onTakeOff` is called as they leave.
+    /// Flies coins that the header shows already into it. `onTakeOff` is called as they leave.
     void PlayEarnedCoinsVfx(std::function<void()> onTakeOff);
-
-    /// Rolls the header from what it shows to the player's coins, less those still in flight.
-    void RollHeader();
 
 private:
     Routine PlayTriple3CollectVfx();
     Routine CollectEarnedCoins(std::function<void()> onTakeOff);
-    Routine RollToBalance(Ref<Text> counter, int from);
 
     RefList<GameObject> VfxImages;
     Ref<RunningRoutine> tripleFlight;

@@ -5,6 +5,7 @@
 #include "game/economy/gifts/box_item.h"
 #include "game/economy/gifts/gift_item_placer.h"
 #include "game/economy/gifts/lucky_box_panel.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 #include "game/presentation/fly_ins/ui_collection_vfx.h"
 #include "support/game_test.h"
 
@@ -122,7 +123,8 @@ TEST_F(GiftBoxes, EveryFrameStoresTheKeysOrTheirPrizesButNeverBoth) {
                << keys << " keys and " << coins << " coins, with " << opened << " in the open boxes";
     });
     OpenThree();
-    EXPECT_EQ(panel.Require<UICollectionVFX>().headerCoinText->String(), "0") << "it waits for the coins";
+    EXPECT_EQ(panel.Require<UICollectionVFX>().headerCoinText->Require<Text>().String(), "0")
+        << "it waits for the coins";
     ASSERT_TRUE(Tap("MoreBoxes"));
     OpenThree();
     Advance(3s);

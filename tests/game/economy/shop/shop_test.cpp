@@ -7,6 +7,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/level_loader.h"
 #include "game/core/save/game_data.h"
@@ -24,6 +25,7 @@
 #include "game/fighters/combat/item_generator.h"
 #include "game/fighters/combat/light_object_physics.h"
 #include "game/menus/videos/ads_controller.h"
+#include "game/presentation/fly_ins/balance_counter.h"
 #include "support/home_test.h"
 
 namespace dustup {
@@ -156,7 +158,7 @@ TEST_F(Shop, TheCoinVideoPaysOnceAndMakesOnlyUnlockedItemsAffordable) {
     SetVideos(VideoOutcome::Reward);
     Watch("FreeCoins");
     Advance(4s);
-    EXPECT_EQ(PreGameUI::Instance().headerCoinText->String(), "500");
+    EXPECT_EQ(PreGameUI::Instance().headerCoinText->Require<Text>().String(), "500");
     EXPECT_TRUE(CanTap("Buy"));
 
     save().AddScoredCoins(9000);
@@ -180,9 +182,10 @@ TEST_F(Shop, TheCoinsOfAVideoAreStoredInTheFrameThatPaysThem) {
     CheckPaidWithTheVideo("ScoredCoins", 0, 500);
     ASSERT_TRUE(Tap("FreeCoins"));
     ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
-    EXPECT_EQ(PreGameUI::Instance().headerCoinText->String(), "0") << "the header waits for the coins";
+    EXPECT_EQ(PreGameUI::Instance().headerCoinText->Require<Text>().String(), "0")
+        << "the header waits for the coins";
     Advance(4s);
-    EXPECT_EQ(PreGameUI::Instance().headerCoinText->String(), "500");
+    EXPECT_EQ(PreGameUI::Instance().headerCoinText->Require<Text>().String(), "500");
     EXPECT_EQ(Coins(), 500);
 }
 

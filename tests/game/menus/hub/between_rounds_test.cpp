@@ -18,6 +18,8 @@
 #include "game/menus/leaderboard/leader_board_level_previwer.h"
 #include "game/menus/leaderboard/score_data.h"
 #include "game/menus/videos/ads_controller.h"
+#include "game/presentation/fly_ins/balance_counter.h"
+#include "game/presentation/fly_ins/leaderboard_collection_vfx.h"
 #include "support/game_test.h"
 
 namespace dustup {
@@ -52,9 +54,18 @@ struct BetweenRounds : GameTest {
         ASSERT_TRUE(AdvanceUntil([&] { return CanTap(name); }, 30s)) << name;
     }
 
+    static Text& HeaderCoinText() {
+        return hub().leaderBoard->Require<LeaderboardCollectionVFX>().headerCoinText->Require<Text>();
+    }
+    static std::string HeaderCoins() { return HeaderCoinText().String(); }
+    /// From now on, through the round's coins, the bar's and the boxes' prizes.
+    void CheckHeaderCountsTowardsTheCoins() {
+        CheckCountsTowards(HeaderCoinText(), [] { return prefs().GetInt("ScoredCoins"); });
+    }
+
     void ExpectCountersAtRestMatchTheSave() {
         Advance(5s);
-        EXPECT_EQ(hub().leaderBoard->totalCoinText->String(), std::to_string(prefs().GetInt("ScoredCoins")));
+        EXPECT_EQ(HeaderCoins(), std::to_string(prefs().GetInt("ScoredCoins")));
         EXPECT_TRUE(Shows(std::to_string(prefs().GetInt("GOIN"))));
     }
 
@@ -93,6 +104,7 @@ struct BetweenRounds : GameTest {
 
 TEST_F(BetweenRounds, AFirstWinClimbsFillsTheBarAndOpensTheFourthMap) {
     Enter(true);
+    CheckHeaderCountsTowardsTheCoins();
     EXPECT_TRUE(Shows("You won!"));
     AwaitButton("Next");
     ExpectStored({{"PLAYER_RANK", 1485},
@@ -210,7 +222,7 @@ TEST_F(BetweenRounds, TripleCoinsAreStoredInTheFrameThatPaysThem) {
     CheckPaidWithTheVideo("ScoredCoins", before, before + 600);
     ASSERT_TRUE(Tap("TripleCoins"));
     ASSERT_TRUE(AdvanceUntil([] { return !AdsController::instance->IsShowingVideo(); }, 5s));
-    EXPECT_EQ(hub().leaderBoard->totalCoinText->String(), std::to_string(before)) << "it waits for the coins";
+    EXPECT_EQ(HeaderCoins(), std::to_string(before)) << "it waits for the coins";
     ExpectCountersAtRestMatchTheSave();
     EXPECT_EQ(prefs().GetInt("ScoredCoins"), before + 600);
 }
@@ -348,6 +360,7 @@ TEST_F(BetweenRounds, WithAStoreAStarOpensItsPageAndComingBackFromThereIsTheRati
 TEST_F(BetweenRounds, TheChainRunsBoxThenGoldenBoxThenNewMapThenGifts) {
     Store({{"Key", 3}});
     ReachMysteryBox({}, {.goinChance = 0});
+    CheckHeaderCountsTowardsTheCoins();
     ASSERT_TRUE(Tap("Open"));
     ExpectCountersAtRestMatchTheSave();
     EXPECT_GE(prefs().GetInt("ScoredCoins"), 300 + 250);

@@ -62,7 +62,7 @@ TEST_F(MissionsScreen, ClaimsPayOnceAlsoWhenTheirFlightIsCutShort) {
                          missions().active_SecretMissions[0]});
     ASSERT_TRUE(Tap("Claim"));
     ASSERT_TRUE(Tap("Claim"));
-    Advance(4s);
+    Advance(11s);  // The counter counts the 1800 up by 3 a frame.
     EXPECT_EQ(prefs().GetInt("GOIN"), 120 + 1500 + 300);
     EXPECT_TRUE(Shows("1920"));
 
