@@ -34,7 +34,9 @@ public:
         return values;
     }
 
-    bool Store(const PrefValues& values, const std::set<std::string>&) override {
+    /// The entry is written whole at every change, so it never needs writing anew.
+    bool Store(const PrefValues& values, const std::set<std::string>& keys) override {
+        if (keys.empty()) return true;
         val entries = val::array();
         for (const auto& [key, value] : values) entries.call<void>("push", ToEntry(key, value));
 
