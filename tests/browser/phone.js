@@ -64,6 +64,8 @@ class Phone {
             executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
             args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
                    '--disable-component-update', '--disable-quic', '--disable-sync'],
+            // A phone's browser keeps the pages that a tab has left, to show them again at once.
+            ignoreDefaultArgs: ['--disable-back-forward-cache'],
         });
         return phone;
     }
@@ -91,19 +93,50 @@ class Phone {
         await this.page?.context().close();
         this.page = await this.#newPage(countPlayedTime);
         const entries = JSON.stringify(Object.entries(save).map(([key, integer]) => ({ key, integer })));
-        await this.page.addInitScript(([name, text]) => localStorage.getItem(name) ?? localStorage.setItem(name, text),
-            [saveName, entries]);
+        // Only the game's own pages may use its storage.
+        const seed = ([name, text, origin]) =>
+            location.origin === origin && (localStorage.getItem(name) ?? localStorage.setItem(name, text));
+        await this.page.addInitScript(seed, [saveName, entries, new URL(this.url).origin]);
+        await this.#show(verbose ? `${this.url}?verbose` : this.url);
+    }
+
+    /**
+     * Opens the game again in a second tab of the same browser, on the same save, and waits for its home screen
+     * there. The tab is a phone of its own to play with; `stop` this one, not it.
+     */
+    async openTab() {
+        const tab = Object.assign(new Phone(), { server: this.server, browser: this.browser, url: this.url });
+        tab.screen = this.screen;
+        tab.page = await this.page.context().newPage();
+        await tab.#show(this.url);
+        return tab;
+    }
+
+    async #show(url) {
         this.logged = [];
         this.page.on('console', (line) => (line.type() === 'error' ? this.errors : this.logged).push(line.text()));
         this.page.on('pageerror', (error) => this.errors.push(error.stack ?? String(error)));
         this.devtools = await this.page.context().newCDPSession(this.page);
-        await this.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: screen.notch ?? {} });
-        await this.page.goto(verbose ? `${this.url}?verbose` : this.url);
+        await this.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: this.screen.notch ?? {} });
+        await this.page.goto(url);
         await this.#awaitHome();
     }
 
     async reload() {
         await this.page.reload();
+        await this.#awaitHome();
+    }
+
+    /** Goes back in the tab's history, as the browser's back button does, and waits for the home screen. */
+    async goBack() {
+        // A page shown again from the browser's cache fires no load.
+        await this.page.goBack({ waitUntil: 'commit' });
+        await this.#awaitHome();
+    }
+
+    /** Taps the element that `selector` finds, which loads the page afresh, and waits for the home screen. */
+    async tapToReload(selector) {
+        await Promise.all([this.page.waitForEvent('load'), this.page.tap(selector)]);
         await this.#awaitHome();
     }
 

@@ -86,6 +86,65 @@ test('a page made short by the keyboard is no phone held sideways, and the name 
     assert.deepEqual(phone.errors, []);
 });
 
+/** Steers off the roof through the near gap in the railing, and lets the revive offer run out. */
+async function loseRound(tab, round) {
+    await tab.tap(startButton);
+    await tab.playFor(0.3);
+    await tab.touch('touchStart', thumb);
+    await tab.touch('touchMove', [thumb[0], thumb[1] + 0.15]);
+    await tab.until(async () => (await tab.saved('ROUND')) === round, { withinGameSeconds: 20 });
+    await tab.touch('touchEnd');
+}
+
+async function typeName(tab, name) {
+    await tab.tap(editNameButton);
+    await tab.playFor(1);
+    await tab.page.keyboard.type(name);
+    await tab.page.keyboard.press('Enter');
+}
+
+test('the tab opened last plays the save, and the one before stores nothing more until it plays again', async () => {
+    await phone.open();
+    const newer = await phone.openTab();
+    await loseRound(newer, 1);
+
+    // A name commits the older tab's whole state, in which no round has been played.
+    await phone.page.bringToFront();
+    await typeName(phone, 'Old');
+    for (let look = 0; look < 20; ++look) {
+        await phone.playFor(0.5);
+        assert.equal(await phone.saved('ROUND'), 1);
+    }
+    assert.notEqual(await phone.saved('PLAYER_NAME'), 'Old');
+    assert.match(await phone.message(), /another tab/);
+    await phone.screenshot('taken');
+
+    // Playing there again reads what the newer tab stored, and covers the newer tab.
+    await phone.tapToReload('#play-here');
+    assert.match(await newer.message(), /another tab/);
+    await typeName(phone, 'Again');
+    await phone.playFor(2);
+    assert.equal(await phone.saved('PLAYER_NAME'), 'Again');
+    assert.equal(await phone.saved('ROUND'), 1);
+    assert.deepEqual([...phone.errors, ...newer.errors], []);
+});
+
+test('a tab shown again from the browser\'s cache of left pages reads what the newer tab stored', async () => {
+    await phone.open();
+    await phone.page.goto('about:blank');
+    const newer = await phone.openTab();
+    await loseRound(newer, 1);
+
+    await phone.page.bringToFront();
+    await phone.goBack();
+    await typeName(phone, 'Back');
+    await phone.playFor(2);
+    assert.equal(await phone.saved('ROUND'), 1);
+    assert.equal(await phone.saved('PLAYER_NAME'), 'Back');
+    assert.match(await newer.message(), /another tab/);
+    assert.deepEqual([...phone.errors, ...newer.errors], []);
+});
+
 test('the page says so in words when it lacks what the game needs', async () => {
     const lacks = {
         'WebGL 2': () => (HTMLCanvasElement.prototype.getContext = () => null),
@@ -139,12 +198,7 @@ test('a phone held sideways is asked to turn upright, and the round waits for it
 test('turning the phone while the rating is asked for leaves it asked for', async () => {
     // The rating is asked for as the board of the second round is left. The round is lost as above.
     await phone.open(upright, { save: { ROUND: 1 }, verbose: true });
-    await phone.tap(startButton);
-    await phone.playFor(0.3);
-    await phone.touch('touchStart', thumb);
-    await phone.touch('touchMove', [thumb[0], thumb[1] + 0.15]);
-    await phone.until(async () => (await phone.saved('ROUND')) === 2, { withinGameSeconds: 20 });
-    await phone.touch('touchEnd');
+    await loseRound(phone, 2);
     await phone.playFor(3);
     await phone.tap(nextButton);
     await phone.playFor(10);

@@ -6,9 +6,12 @@ namespace dustup {
 namespace {
 
 // clang-format off
-/// A phone lets a page make sound only from the end of a touch.
+/// A phone lets a page make sound only from the end of a touch. The page is lent the context, so that a game
+/// that it has stopped makes no sound, and no touch wakes it then.
 EM_JS(void, StartOnFirstTouch, (), {
-    addEventListener('touchend', () => AL.currentCtx.audioCtx.resume(), {capture: true});
+    const context = AL.currentCtx.audioCtx;
+    Module.page.speakers = context;
+    addEventListener('touchend', () => Module.page.running && context.resume(), {capture: true});
 });
 
 EM_JS(void, SuspendContext, (bool suspended), {

@@ -21,6 +21,14 @@ export function offerRestart(reason) {
     cover.onpointerdown = () => (cover.onclick = () => location.reload());
 }
 
+/** For a tab whose save another tab has taken. Loaded afresh, it takes the save back and reads what is stored. */
+export function offerToPlayHere() {
+    showMessage('Dustup is being played in another tab.');
+    const button = element('play-here');
+    button.hidden = false;
+    button.onclick = () => location.reload();
+}
+
 export function hideCover() {
     element('cover').hidden = true;
 }

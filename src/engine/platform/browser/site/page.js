@@ -1,6 +1,7 @@
 // The page as the game sees it: a canvas, a queue of events, a frame loop and a place for the save.
-import { hideCover, offerRestart, showMessage } from './cover.js';
+import { hideCover, offerRestart, offerToPlayHere, showMessage } from './cover.js';
 import { Keyboard } from './keyboard.js';
+import { SaveClaim } from './save_claim.js';
 
 /** A denser picture costs a phone more than the eye gains. */
 const mostPixelsPerPoint = 2;
@@ -23,6 +24,10 @@ function isPhoneHeldSideways() {
 
 export class Page {
     running = false;
+    /** The game's audio context, once it has one. */
+    speakers = null;
+    /** Resolves once this tab may read the save; never, if another tab takes it first. */
+    saveHeld;
 
     #canvas = document.getElementById('game');
     #events = [];
@@ -31,15 +36,27 @@ export class Page {
     #lastFrame = 0;
     #nextFrameDue = 0;
     #heldSideways = false;
+    #claim;
 
-    /** `runFrame(seconds)` returns the frame rate to keep, or -1 once the game has quit. */
+    /**
+     * `runFrame(seconds)` returns the frame rate to keep, or -1 once the game has quit. The page claims the save
+     * at once: a tab that opens later takes it, and this one then stops where it is.
+     */
     constructor(runFrame) {
         this.#runFrame = runFrame;
+        this.#claim = new SaveClaim(() => this.#stop(offerToPlayHere));
+        this.saveHeld = this.#claim.held;
+    }
+
+    get holdsSave() {
+        return this.#claim.holds;
     }
 
     // --- Called by the game ---
 
+    /** A tab whose save was taken while it loaded stays as it is. */
     startLoop() {
+        if (!this.holdsSave) return;
         this.running = true;
         this.#lastFrame = performance.now();
         this.#listenForFingers();
@@ -99,7 +116,9 @@ export class Page {
         return [];
     }
 
+    /** Only the tab that holds the save writes it. */
     writeSave(name, entries) {
+        if (!this.holdsSave) return false;
         try {
             localStorage.setItem(name, JSON.stringify(entries));
             return true;
@@ -122,12 +141,14 @@ export class Page {
 
         const frameRate = this.#runFrame(seconds);
         if (frameRate > 0) this.#nextFrameDue = Math.max(this.#nextFrameDue + 1000 / frameRate, now);
-        if (frameRate < 0) this.#stop('Thanks for playing!');
+        if (frameRate < 0) this.#stop(() => offerRestart('Thanks for playing!'));
     }
 
-    #stop(reason) {
+    /** No frame runs after, and no sound is made: `cover` says why. */
+    #stop(cover) {
         this.running = false;
-        offerRestart(reason);
+        this.speakers?.suspend();
+        cover();
     }
 
     // --- Events ---
@@ -169,7 +190,11 @@ export class Page {
         addEventListener('resize', () => this.#checkHold());
         // A browser may resize the page before its screen has turned, or after it: the later of the two tells.
         screen.orientation?.addEventListener('change', () => this.#checkHold());
-        this.#canvas.addEventListener('webglcontextlost', () => this.#stop('The browser took the graphics away.'));
+        this.#canvas.addEventListener('webglcontextlost',
+            () => this.#stop(() => offerRestart('The browser took the graphics away.')));
+        // A tab back from the back-forward cache is opened anew, as if the cache had dropped it: not every browser
+        // keeps a cached page's locks, so it may no longer hold the save.
+        addEventListener('pageshow', (event) => event.persisted && this.holdsSave && location.reload());
     }
 
     /**

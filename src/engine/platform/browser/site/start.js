@@ -1,4 +1,4 @@
-// Checks that the browser can run the game, downloads it and starts it.
+// Checks that the browser can run the game, claims the save for this tab, downloads the game and starts it.
 import { showMessage, showProgress } from './cover.js';
 import { loadNavigation } from './nav_mesh.js';
 import { Page } from './page.js';
@@ -38,20 +38,21 @@ async function download(file) {
 }
 
 async function start() {
-    const [wasmBinary, assets, bakeNavMesh] =
-        await Promise.all([download('dustup.wasm'), download('dustup.data'), loadNavigation()]);
+    const game = {};
+    game.page = new Page((seconds) => game._RunFrame(seconds));
+    const [wasmBinary, assets, bakeNavMesh] = await Promise.all(
+        [download('dustup.wasm'), download('dustup.data'), loadNavigation(), game.page.saveHeld]);
 
     const query = new URLSearchParams(location.search);
-    const game = {
+    Object.assign(game, {
         arguments: ['dev', 'verbose'].filter((flag) => query.has(flag)).map((flag) => `--${flag}`),
         wasmBinary,
         getPreloadedPackage: () => assets,
         bakeNavMesh,
         printErr: (line) => (line.startsWith('error') ? console.error : console.log)(line),
-    };
-    game.page = new Page((seconds) => game._RunFrame(seconds));
+    });
     await createDustup(game);
-    if (!game.page.running) throw new Error('it could not open its window');
+    if (!game.page.running && game.page.holdsSave) throw new Error('it could not open its window');
 }
 
 const missing = whatIsMissing();
