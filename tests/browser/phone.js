@@ -236,4 +236,4 @@ class Phone {
     }
 }
 
-module.exports = { Phone, downloadSize, upright };
+module.exports = { Phone, downloadSize, saveName, upright };

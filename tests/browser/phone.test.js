@@ -1,7 +1,7 @@
 // Plays the built site in an emulated phone, by real touches. Run it with scripts/test-web.
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { Phone, downloadSize, upright } = require('./phone.js');
+const { Phone, downloadSize, saveName, upright } = require('./phone.js');
 
 let phone;
 before(async () => (phone = await Phone.start()));
@@ -106,6 +106,11 @@ async function typeName(tab, name) {
 test('the tab opened last plays the save, and the one before stores nothing more until it plays again', async () => {
     await phone.open();
     const newer = await phone.openTab();
+    // Each write of another tab to the save reaches this one as an event.
+    await newer.page.evaluate((name) => {
+        window.writesByOthers = 0;
+        addEventListener('storage', (event) => event.key === name && ++window.writesByOthers);
+    }, saveName);
     await loseRound(newer, 1);
 
     // A name commits the older tab's whole state, in which no round has been played.
@@ -116,6 +121,7 @@ test('the tab opened last plays the save, and the one before stores nothing more
         assert.equal(await phone.saved('ROUND'), 1);
     }
     assert.notEqual(await phone.saved('PLAYER_NAME'), 'Old');
+    assert.equal(await newer.page.evaluate(() => window.writesByOthers), 0);
     assert.match(await phone.message(), /another tab/);
     await phone.screenshot('taken');
 
