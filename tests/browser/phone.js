@@ -85,13 +85,16 @@ class Phone {
 
     /**
      * Opens the game on a screen like `upright`, and waits for its home screen. The save is fresh, or begins with
-     * the integers of `save`. A `verbose` game logs all that it does to `logged`.
+     * the integers of `save`. A `verbose` game logs all that it does to `logged`. Without `locks`, the browser
+     * lends the page no locks, as it does a page served without https; so do the tabs opened from it.
      */
-    async open(screen = upright, { save = {}, verbose = false } = {}) {
+    async open(screen = upright, { save = {}, verbose = false, locks = true } = {}) {
         this.screen = screen;
         this.keyboardHeight = 0;
         await this.page?.context().close();
         this.page = await this.#newPage(countPlayedTime);
+        const lendNoLocks = () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
+        if (!locks) await this.page.context().addInitScript(lendNoLocks);
         const entries = JSON.stringify(Object.entries(save).map(([key, integer]) => ({ key, integer })));
         // Only the game's own pages may use its storage.
         const seed = ([name, text, origin]) =>

@@ -103,37 +103,41 @@ async function typeName(tab, name) {
     await tab.page.keyboard.press('Enter');
 }
 
-test('the tab opened last plays the save, and the one before stores nothing more until it plays again', async () => {
-    await phone.open();
-    const newer = await phone.openTab();
-    // Each write of another tab to the save reaches this one as an event.
-    await newer.page.evaluate((name) => {
-        window.writesByOthers = 0;
-        addEventListener('storage', (event) => event.key === name && ++window.writesByOthers);
-    }, saveName);
-    await loseRound(newer, 1);
+// A page served without https, as to a phone on the same network, is lent no locks.
+for (const locks of [true, false]) {
+    const title = 'the tab opened last plays the save, and the one before stores nothing more until it plays again';
+    test(locks ? title : `${title}, with no locks`, async () => {
+        await phone.open(upright, { locks });
+        const newer = await phone.openTab();
+        // Each write of another tab to the save reaches this one as an event.
+        await newer.page.evaluate((name) => {
+            window.writesByOthers = 0;
+            addEventListener('storage', (event) => event.key === name && ++window.writesByOthers);
+        }, saveName);
+        await loseRound(newer, 1);
 
-    // A name commits the older tab's whole state, in which no round has been played.
-    await phone.page.bringToFront();
-    await typeName(phone, 'Old');
-    for (let look = 0; look < 20; ++look) {
-        await phone.playFor(0.5);
+        // A name commits the older tab's whole state, in which no round has been played.
+        await phone.page.bringToFront();
+        await typeName(phone, 'Old');
+        for (let look = 0; look < 20; ++look) {
+            await phone.playFor(0.5);
+            assert.equal(await phone.saved('ROUND'), 1);
+        }
+        assert.notEqual(await phone.saved('PLAYER_NAME'), 'Old');
+        assert.equal(await newer.page.evaluate(() => window.writesByOthers), 0);
+        assert.match(await phone.message(), /another tab/);
+        await phone.screenshot(locks ? 'taken' : 'taken-without-locks');
+
+        // Playing there again reads what the newer tab stored, and covers the newer tab.
+        await phone.tapToReload('#play-here');
+        assert.match(await newer.message(), /another tab/);
+        await typeName(phone, 'Again');
+        await phone.playFor(2);
+        assert.equal(await phone.saved('PLAYER_NAME'), 'Again');
         assert.equal(await phone.saved('ROUND'), 1);
-    }
-    assert.notEqual(await phone.saved('PLAYER_NAME'), 'Old');
-    assert.equal(await newer.page.evaluate(() => window.writesByOthers), 0);
-    assert.match(await phone.message(), /another tab/);
-    await phone.screenshot('taken');
-
-    // Playing there again reads what the newer tab stored, and covers the newer tab.
-    await phone.tapToReload('#play-here');
-    assert.match(await newer.message(), /another tab/);
-    await typeName(phone, 'Again');
-    await phone.playFor(2);
-    assert.equal(await phone.saved('PLAYER_NAME'), 'Again');
-    assert.equal(await phone.saved('ROUND'), 1);
-    assert.deepEqual([...phone.errors, ...newer.errors], []);
-});
+        assert.deepEqual([...phone.errors, ...newer.errors], []);
+    });
+}
 
 test('a tab shown again from the browser\'s cache of left pages reads what the newer tab stored', async () => {
     await phone.open();
