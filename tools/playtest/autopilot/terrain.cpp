@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "game/fighters/brain/brain.h"
 #include "game/fighters/combat/joints_break_events.h"
 #include "game/levels/attackers/bomb_explosion.h"
 #include "game/levels/attackers/troll_triggers.h"
@@ -17,7 +16,6 @@
 #include "game/levels/traps/capture_tween_trigger.h"
 #include "game/levels/traps/crusher.h"
 #include "game/levels/traps/pressing_hydraulic.h"
-#include "game/levels/victims.h"
 #include "playtest/autopilot/lanes.h"
 
 namespace dustup {
