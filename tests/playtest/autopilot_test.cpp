@@ -5,6 +5,8 @@
 #include "content/maps/kit/set_pieces/jump_pad.h"
 #include "content/scenes/scene_list.h"
 #include "game/fighters/ai/ai_manager.h"
+#include "game/fighters/brain/ai_brain.h"
+#include "game/fighters/brain/player_brain.h"
 #include "game/fighters/tactics/balloon_tactic.h"
 #include "game/levels/launchers/jump_spring.h"
 #include "playtest/fight.h"
@@ -60,6 +62,34 @@ protected:
 
 TEST_F(AutopilotTest, TakesTheRightPadsToReachItsOpponent) {
     EXPECT_GT(FightOn(BuildRoofs, 20).tally.punches, 0);
+}
+
+/// The jet's spine is too high for a bot to climb, and the gale holds one that chases the player up there
+/// against its face, from where it punches the player's shins.
+TEST_F(AutopilotTest, StepsDownFromALedgeToAnOpponentThatCannotComeUp) {
+    constexpr int kF117 = 6;
+    BootWithEmptyMaps();
+    World::Get().SetSceneList(ListScenes({}));
+    GameDriver driver(*engine);
+    driver.GoToScene(kF117);
+    driver.Tap("Start");
+    const RefList<AiBrain>& bots = AiManager::Instance().aiBrains;
+    for (int i = 1; i < Count(bots); ++i) {
+        bots[i]->FallOff();
+        bots[i]->FighterRoot().SetActive(false);
+    }
+    PlayerBrain& player = *AiManager::Instance()._playerBrain;
+    player.FighterRoot().Translate(Vec3{0, 2.3f, 15} - player.Position());
+    bots[0]->FighterRoot().Translate(Vec3{0, 0, 8} - bots[0]->Position());
+
+    // Long before it would lose patience with a stand-off and charge over the edge.
+    double cameDown = kInfinity;
+    const auto watch = [&] {
+        if (player.IsStanding() && player.Position().y < 1) cameDown = std::min(cameDown, Time::Now());
+    };
+    const double start = Time::Now();
+    EXPECT_EQ(Fight(driver, {.limitSeconds = 60, .watch = watch}).result, FightResult::Win);
+    EXPECT_LT(cameDown - start, 10);
 }
 
 TEST_F(AutopilotTest, LiesInWaitForAnOpponentThatItCannotCatchUpWith) {

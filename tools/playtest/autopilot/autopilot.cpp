@@ -182,7 +182,9 @@ void Autopilot::Attack(const Brain& opponent) {
     constexpr float kNudge = 0.2f;
     const float distance = DistanceTo(opponent);
     if (IsChasingInVain(distance)) return Steer(kZero);
-    if (distance > kArmsLength) return WalkTo(opponent.Position());
+    // Fists reach no further up or down than a step, so an opponent below a ledge must be gone down to.
+    const bool isLevel = std::abs(opponent.Position().y - me->Position().y) < kDeepestStep;
+    if (distance > kArmsLength || !isLevel) return WalkTo(opponent.Position());
     Steer(me->Grabbing() ? Normalized(Flat(opponent.Position() - me->Position())) * kNudge : kZero);
 }
 
@@ -211,7 +213,7 @@ bool Autopilot::HasLostPatience(const Brain& opponent) {
     return standOffSeconds > kLongestStandOff;
 }
 
-/// Straight at it, and over the edge if need be: no route knows the way down from a ledge.
+/// Straight at it, and over the edge if need be: no route leads down a drop deeper than a ledge.
 /// For as long as that gets it nowhere, it tries the other directions in turn.
 void Autopilot::Charge(const Brain& opponent) {
     constexpr float kVeerDegreesPerSecond = 20;

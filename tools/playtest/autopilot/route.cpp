@@ -70,14 +70,25 @@ private:
         }
     }
 
+    /// A square's ground is probed from the first square that reaches it, and later ones reach the same.
     void Reach(const Square& from, Vec3 point, const Leap* leap) {
         const auto [entry, isNew] = squares.try_emplace(KeyOf(point));
         Square& square = entry->second;
+        const auto landing = [&] {
+            return FindLanding(point, Normalized(Flat(point - from.foothold->point)));
+        };
         if (isNew) square.foothold = leap ? Foothold{point} : FindFoothold(point);
+        // Where there is no ground within a step, there may be some to step down to.
+        if (isNew && !square.foothold && !leap) square.foothold = landing();
         if (!square.foothold) return;
 
+        const float fall = from.foothold->point.y - square.foothold->point.y;
+        const bool drops = !leap && fall > kDeepestStep;
+        if (!leap && (fall < -kHighestStep || (drops && !isNew && !landing()))) return;
+
         const float stride = Distance(from.foothold->point, square.foothold->point);
-        const float cost = from.cost + stride * (!leap && IsRisky(*square.foothold) ? kRiskyCost : 1);
+        const bool risky = drops || (!leap && IsRisky(*square.foothold));
+        const float cost = from.cost + stride * (risky ? kRiskyCost : 1);
         if (cost >= square.cost) return;
         square.cost = cost;
         square.previous = &from;

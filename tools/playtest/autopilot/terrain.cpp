@@ -25,8 +25,8 @@ LayerMask Floors() { return LayerMask::Of(kGroundLayer, kHoverLayer); }
 LayerMask Walls() { return LayerMask::Of(kDefaultLayer, kGroundLayer, kObjectLayer, kDestructibleLayer); }
 LayerMask DeadlyLayers() { return LayerMask::Of(kDeathLayer, kConfusionLayer, kAcidLayer); }
 
-constexpr float kHighestStep = 0.7f;
-constexpr float kDeepestStep = 1.5f;
+/// A person steps down from a ledge about as high as their chest. Fighters land from that on their feet.
+constexpr float kDeepestDrop = 3;
 constexpr float kFighterHeight = 4;
 constexpr float kFighterRadius = 0.7f;
 constexpr float kSafetyMargin = 2;
@@ -67,9 +67,9 @@ bool IsInHarmsWay(Vec3 ground, float radius) {
     return IsInLane(ground, radius) || AnyInColumn(ground, radius, 0, IsDeadly);
 }
 
-std::optional<Vec3> GroundAt(Vec3 point, float rise = kHighestStep) {
-    const std::optional<RayHit> hit = PhysicsWorld::Get().Raycast(
-        point + kUp * rise, kDown, rise + kDeepestStep, Floors(), QueryTriggers::Ignore);
+std::optional<Vec3> GroundAt(Vec3 point, float rise = kHighestStep, float fall = kDeepestStep) {
+    const std::optional<RayHit> hit =
+        PhysicsWorld::Get().Raycast(point + kUp * rise, kDown, rise + fall, Floors(), QueryTriggers::Ignore);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
@@ -99,6 +99,19 @@ std::optional<Foothold> FindFoothold(Vec3 point) {
     const bool nearHazard = IsInHarmsWay(*ground, kSafetyMargin);
     if (nearHazard && IsInHarmsWay(*ground, kFighterRadius)) return std::nullopt;
     return Foothold{*ground, nearHazard || IsNearEdge(*ground)};
+}
+
+std::optional<Foothold> FindLanding(Vec3 point, Vec3 way) {
+    // One who steps off a ledge comes down as much as a stride from its foot.
+    for (const float reach : {0.f, kStride / 2, kStride}) {
+        const Vec3 over = point + way * reach;
+        if (GroundAt(over) || AnyInColumn(over, kFighterRadius, kHighestStep, IsWall)) return std::nullopt;
+        const std::optional<Vec3> floor =
+            GroundAt(over + kDown * kDeepestStep, 0, kDeepestDrop - kDeepestStep);
+        const std::optional<Foothold> landing = floor ? FindFoothold(*floor) : std::nullopt;
+        if (landing) return landing;
+    }
+    return std::nullopt;
 }
 
 std::optional<float> FloorUnder(Vec3 point) {

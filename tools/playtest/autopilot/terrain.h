@@ -10,6 +10,10 @@
 
 namespace dustup {
 
+/// The highest step up that a fighter takes in its stride, and the deepest step down.
+constexpr float kHighestStep = 0.7f;
+constexpr float kDeepestStep = 1.5f;
+
 /// Level directions all the way round, as finely as a player would tell them apart.
 std::span<const Vec3> Compass();
 
@@ -21,6 +25,11 @@ struct Foothold {
 /// Where a fighter would stand after a step to `point`, whose height is that of the ground it comes from.
 /// None for a drop, a wall or a hazard.
 std::optional<Foothold> FindFoothold(Vec3 point);
+
+/// Where a fighter would land on stepping off a ledge to `point`, whose height is that of the ledge, going
+/// along the level direction `way`: on a floor below, no further down than a fall that it lands on its feet
+/// from. None where there is ground within a step, or where the fall is deeper, or ends on a hazard.
+std::optional<Foothold> FindLanding(Vec3 point, Vec3 way);
 
 /// The height of the floor under something that floats. None over a drop.
 std::optional<float> FloorUnder(Vec3 point);
