@@ -1,5 +1,6 @@
 #include "engine/ragdoll/ragdoll_collisions.h"
 
+#include "engine/physics/colliders.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ragdoll/ragdoll_rig.h"
@@ -21,6 +22,13 @@ const RagdollCollisions* HolderOf(const RigidBody* body) {
         if (joint->Body() == body) return RagdollAtFarEnd(*joint);
     }
     return nullptr;
+}
+
+/// The radius of the ball round a part, about its body's centre.
+float ReachOf(const Collider& part) {
+    if (const auto* column = dynamic_cast<const ColumnCollider*>(&part)) return column->Height() / 2;
+    if (const auto* ball = dynamic_cast<const SphereCollider*>(&part)) return ball->Radius();
+    return 0;
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ void RagdollCollisions::FixedUpdate() {
         timeSinceCarried = 0;
     } else {
         timeSinceCarried += Time::Delta();
-        if (timeSinceCarried > kTimeToClearCarrier) carrier = nullptr;
+        if (carrier && timeSinceCarried > kTimeToClearCarrier && IsClearOf(*carrier)) carrier = nullptr;
     }
 }
 
@@ -73,6 +81,19 @@ bool RagdollCollisions::MeetsCarrier(const Muscle& part, const Muscle& other) co
 bool RagdollCollisions::MeetsThing(const Muscle& part, const Collider& other) const {
     const RagdollCollisions* holder = HolderOf(other.Body());
     return !holder || (holder != this && part.IsTrunk() && !rig->IsLimp());
+}
+
+/// By the balls round the parts, which hold a little more than the parts themselves.
+bool RagdollCollisions::IsClearOf(const RagdollCollisions& other) const {
+    for (int i = 0; i < rig->MuscleCount(); ++i) {
+        const Muscle& part = rig->MuscleAt(i);
+        for (int j = 0; j < other.rig->MuscleCount(); ++j) {
+            const Muscle& theirs = other.rig->MuscleAt(j);
+            const float reach = ReachOf(*part.collider) + ReachOf(*theirs.collider);
+            if (Distance(part.body->Position(), theirs.body->Position()) < reach) return false;
+        }
+    }
+    return true;
 }
 
 bool RagdollCollisions::StopsController(const Collider& other) const {

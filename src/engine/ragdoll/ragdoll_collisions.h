@@ -14,8 +14,9 @@ struct Muscle;
 /// - What it holds passes through it. What another holds meets its trunk alone, and only while it stands: one
 ///   swing would otherwise rattle along a dozen parts.
 /// - Carried by another ragdoll, only its chest and head meet the carrier's trunk: a limb would be trapped,
-/// and
-///   squeezed hips would snap the joint. Let go, it clears the carrier before they can touch again.
+///   and squeezed hips would snap the joint. Let go, it clears the carrier before they can touch again: the
+///   two meet only once no part of one is within reach of a part of the other, or the solver would shove
+///   them apart, and a body let go against a wall would be pushed up it.
 /// - Its controller is stopped by the world and by other controllers, and leaves loose things to the parts.
 class RagdollCollisions : public CollisionGroup {
 public:
@@ -31,6 +32,7 @@ private:
     bool MeetsCarrier(const Muscle& part, const Muscle& other) const;
     bool MeetsThing(const Muscle& part, const Collider& other) const;
     bool StopsController(const Collider& other) const;
+    bool IsClearOf(const RagdollCollisions& other) const;
 
     Ref<RagdollRig> rig;
     Ref<Collider> controller;

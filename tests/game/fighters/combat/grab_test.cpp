@@ -84,6 +84,33 @@ TEST_F(Grabs, ABodyLiftedAtTheFootOfAWallStaysOnTheCarriersSide) {
     }
 }
 
+/// A body let go while it is still inside its carrier, as one slammed into a wall can be, passes through the
+/// carrier until the two are clear: meeting inside each other, they would be shoved apart, and the body
+/// pushed up the wall that it was pressed against.
+TEST_F(Grabs, ABodyLetGoInsideItsCarrierFallsOutOfItUnshoved) {
+    Start({.botPlaces = {{0, 0, 1.2f}}});
+    bot(0).SetUnpin();
+    ASSERT_TRUE(AdvanceUntil([] { return player().Grabbing(); }, 3s));
+    Advance(0.5s);
+    player().Throw();
+    Advance(0.02s);
+    ASSERT_FALSE(bot(0).liftedByThis);
+    const RagdollRig& rig = *bot(0).MuscleRig;
+    // Into the carrier's chest, and still.
+    bot(0).FighterRoot().Translate(player().Position() + kUp * 2.f - rig.RootBody().Position());
+    for (int i = 0; i < rig.MuscleCount(); ++i) rig.MuscleAt(i).body->velocity = kZero;
+
+    float fastest = 0;
+    const auto watch = [&] {
+        for (int i = 0; i < rig.MuscleCount(); ++i)
+            fastest = std::max(fastest, Length(Flat(rig.MuscleAt(i).body->velocity)));
+        return false;
+    };
+    // Limbs that fall through the carrier reach about 2 a second; shoved apart, they went at 15 to 35.
+    AdvanceUntil(watch, 1s);
+    EXPECT_LT(fastest, 5.f);
+}
+
 }  // namespace
 
 }  // namespace dustup
